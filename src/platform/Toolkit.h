@@ -1,0 +1,15 @@
+// Starting and stopping the windowing layer, and what it draws pictures from.
+#pragma once
+
+namespace tilebloom::platform {
+
+class PictureSource;
+
+// Starts the video side of the windowing layer; false when no display can be opened.
+bool StartWindowing();
+void StopWindowing();
+
+// Where windows and message boxes find their pictures; nothing is drawn for a name until set.
+void SetPictureSource(PictureSource* source);
+
+}  // namespace tilebloom::platform
