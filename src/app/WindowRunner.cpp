@@ -1,0 +1,118 @@
+// Runs one window from opening to closing; each window derives from it and overrides a few steps.
+#include "app/WindowRunner.h"
+
+#include "app/ErrorReporter.h"
+#include "platform/Window.h"
+
+namespace tilebloom::app {
+
+WindowRunner::WindowRunner(platform::Window& window, ErrorReporter& errors)
+    : window_(window), reporter_(errors) {}
+
+void WindowRunner::RunWindow() {
+  if (SetUp() == kGoOn) EventLoop();
+  TearDown();
+}
+
+void WindowRunner::EventLoop() {
+  if (DEAD) return;
+  while (window_.IsOpen()) {
+    const platform::Event event = window_.WaitEvent();
+    const std::uint8_t result = Dispatch();
+    if (result == kStop) return;
+    if (result != kHandled) window_.DefaultHandling(event);
+    if (window_.IsOpen()) window_.AfterEvent();
+  }
+}
+
+std::uint8_t WindowRunner::Dispatch() {
+  const platform::Event& event = CurrentEvent();
+  if (event.control == 0) {
+    if (const std::uint8_t result = OnWindowEvent(); result != kGoOn) return result;
+  }
+  if (event.number == platform::kAccepted) {
+    if (const std::uint8_t result = OnAccepted(); result != kGoOn) return result;
+  }
+  if (event.control != 0) return OnFieldEvent();
+  return kGoOn;
+}
+
+std::uint8_t WindowRunner::OnWindowEvent() {
+  switch (CurrentEvent().number) {
+    case platform::kOpenWindow:
+      if (!(INITED & kFirstShown)) FirstShow();
+      if (FIRSTFIELD != 0) window_.SetFocus(FIRSTFIELD);
+      return kGoOn;
+    case platform::kGainFocus:
+      if (INITED & kFirstShown) {
+        Refresh(0);
+      } else {
+        FirstShow();
+      }
+      return kGoOn;
+    case platform::kSized:
+      if (INITED & kSizedOnce) {
+        Refresh(0);
+      } else {
+        INITED |= kSizedOnce;
+      }
+      return kGoOn;
+    case platform::kCloseWindow:
+    case platform::kCloseDown:
+      return OnCloseRequest();
+    default:
+      return kGoOn;
+  }
+}
+
+// Neither window edits anything that could be lost, so every close is granted at once.
+std::uint8_t WindowRunner::OnCloseRequest() { return kGoOn; }
+
+std::uint8_t WindowRunner::OnAccepted() { return kGoOn; }
+
+std::uint8_t WindowRunner::OnFieldEvent() { return kGoOn; }
+
+void WindowRunner::FirstShow() {
+  Refresh(0);
+  INITED |= kFirstShown;
+}
+
+// The force only matters to windows that cache their looks; this toolkit always redraws all.
+void WindowRunner::Refresh(std::uint8_t force) {
+  force = static_cast<std::uint8_t>(force + FORCEDRESET);
+  FORCEDRESET = 0;
+  (void)force;
+  window_.Redisplay();
+}
+
+std::uint8_t WindowRunner::SetUp() {
+  lists_ready_ = true;
+  return kGoOn;
+}
+
+std::uint8_t WindowRunner::TearDown() {
+  if (DEAD || !lists_ready_) return kHandled;
+  lists_ready_ = false;
+  DEAD = 1;
+  return kGoOn;
+}
+
+std::uint8_t WindowRunner::SetUpSequence(std::string_view procedure_name) {
+  reporter_.PushProcedureName(procedure_name);
+  if (const std::uint8_t result = WindowRunner::SetUp(); result != kGoOn) return result;
+  FIRSTFIELD = 1;
+  ERRORS = &reporter_;
+  window_.Open();
+  OPENED = 1;
+  return kGoOn;
+}
+
+std::uint8_t WindowRunner::TearDownSequence() {
+  const std::uint8_t result = WindowRunner::TearDown();
+  if (result == kGoOn) reporter_.PopProcedureName();
+  return result;
+}
+
+const platform::Event& WindowRunner::CurrentEvent() const { return window_.CurrentEvent(); }
+
+}  // namespace tilebloom::app
