@@ -1,0 +1,36 @@
+// The clock, the pause and the random draw behind the game, in one seam that tests replace.
+#include "ui/GameServices.h"
+
+#include "platform/RandomSource.h"
+#include "platform/SystemClock.h"
+
+namespace tilebloom::ui {
+namespace {
+
+class SystemGameServices final : public GameServices {
+ public:
+  std::int32_t Clock() override { return clock_.Now(); }
+  void Pause(int hundredths) override { clock_.Pause(hundredths); }
+  int Random(int low, int high) override { return random_.Between(low, high); }
+
+ private:
+  platform::SystemClock clock_;
+  platform::RandomSource random_;
+};
+
+GameServices* replacement = nullptr;
+
+}  // namespace
+
+GameServices& CurrentGameServices() {
+  static SystemGameServices system;
+  return replacement != nullptr ? *replacement : system;
+}
+
+GameServices* SetGameServices(GameServices* services) {
+  GameServices* previous = replacement;
+  replacement = services;
+  return previous;
+}
+
+}  // namespace tilebloom::ui
