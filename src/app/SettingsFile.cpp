@@ -53,7 +53,8 @@ std::string JoinSectorEntry(const SectorEntry& entry) {
 }
 
 std::filesystem::path SettingsFile::FilePath() const {
-  if (folder_ && !file_name_.empty() && file_name_.find('/') == std::string::npos) return *folder_ / file_name_;
+  if (folder_ && !file_name_.empty() && file_name_.find('/') == std::string::npos)
+    return *folder_ / file_name_;
   return platform::ProfilePath(file_name_);
 }
 
@@ -69,14 +70,16 @@ void SettingsFile::OpenSettings(std::string_view file_name) {
   const long long bound = static_cast<long long>(file.KeyCount(kSection));
   const long long n = std::min(count, bound);
   for (long long k = 1; k <= n; ++k) {
-    sector_list_.push_back(SplitSectorEntry(file.Get(kSection, EntryKey(static_cast<std::size_t>(k)), kUnknown)));
+    sector_list_.push_back(
+        SplitSectorEntry(file.Get(kSection, EntryKey(static_cast<std::size_t>(k)), kUnknown)));
   }
 }
 
 void SettingsFile::CloseSettings() {
   platform::ProfileFile file(FilePath());
   file.Set(kSection, kCountKey, std::to_string(sector_list_.size()));
-  for (std::size_t k = 1; k <= sector_list_.size(); ++k) file.Set(kSection, EntryKey(k), JoinSectorEntry(sector_list_[k - 1]));
+  for (std::size_t k = 1; k <= sector_list_.size(); ++k)
+    file.Set(kSection, EntryKey(k), JoinSectorEntry(sector_list_[k - 1]));
   file.Save();
   sector_list_.clear();
 }

@@ -175,7 +175,8 @@ void ProfileFile::Parse(std::string_view contents) {
       const std::string_view key = Cut(Trim(body.substr(start, equals - start)), kMaxNameLength);
       if (!key.empty()) {
         Section& section = sections_[current];
-        if (key_index_.try_emplace(IndexKey(section.name, key), KeyPlace{current, false, line_index}).second) {
+        if (key_index_.try_emplace(IndexKey(section.name, key), KeyPlace{current, false, line_index})
+                .second) {
           ++section.key_count;
         }
         section.anchor = line_index;
@@ -188,7 +189,8 @@ void ProfileFile::Parse(std::string_view contents) {
   for (std::size_t s = 0; s < sections_.size(); ++s) lines_[sections_[s].anchor].anchored_section = s;
 }
 
-std::string ProfileFile::Get(std::string_view section, std::string_view key, std::string_view default_text) const {
+std::string ProfileFile::Get(std::string_view section, std::string_view key,
+                             std::string_view default_text) const {
   const auto found = key_index_.find(IndexKey(Cut(section, kMaxNameLength), Cut(key, kMaxNameLength)));
   if (found == key_index_.end()) return std::string(Cut(default_text, kMaxValueLength));
   const KeyPlace& place = found->second;

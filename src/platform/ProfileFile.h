@@ -52,9 +52,9 @@ class ProfileFile {
 
  private:
   struct Line {
-    std::string text;    // without its line ending
-    std::string ending;  // "\r\n", "\n", or "" for a last line without one
-    std::size_t value_begin = 0;  // for a key line: where the value starts in `text`
+    std::string text;                      // without its line ending
+    std::string ending;                    // "\r\n", "\n", or "" for a last line without one
+    std::size_t value_begin = 0;           // for a key line: where the value starts in `text`
     std::size_t anchored_section = kNone;  // the section whose new keys follow this line
   };
   struct AddedKey {

@@ -1,6 +1,4 @@
 // The profile file service: reading, line-preserving writes, placement and atomic replacement.
-#include "platform/ProfileFile.h"
-
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -8,6 +6,7 @@
 #include <tuple>
 
 #include "TestFolder.h"
+#include "platform/ProfileFile.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -34,10 +33,18 @@ TEST_F(ProfileFileTest, WritesChangeOnlyTheirKeysAndKeepEveryOtherByte) {
        "[A]\n\n[B]\nq=1\n\n# about C\n[C]\n",
        {{"A", "k", "v"}, {"B", "r", "2"}, {"B", "s", "3"}, {"C", "t", "4"}},
        "[A]\nk=v\n\n[B]\nq=1\nr=2\ns=3\n\n# about C\n[C]\nt=4\n"},
-      {"last line without ending gets one before an added key", "[A]\nk=1", {{"A", "n", "2"}}, "[A]\nk=1\nn=2\n"},
-      {"rewriting a value with itself leaves its line as it was", "[A]\nk =  v  \n", {{"A", "K", "v"}},
+      {"last line without ending gets one before an added key",
+       "[A]\nk=1",
+       {{"A", "n", "2"}},
+       "[A]\nk=1\nn=2\n"},
+      {"rewriting a value with itself leaves its line as it was",
+       "[A]\nk =  v  \n",
+       {{"A", "K", "v"}},
        "[A]\nk =  v  \n"},
-      {"the first of two equal sections counts", "[A]\nk=1\n[a]\nk=2\n", {{"A", "k", "3"}}, "[A]\nk=3\n[a]\nk=2\n"},
+      {"the first of two equal sections counts",
+       "[A]\nk=1\n[a]\nk=2\n",
+       {{"A", "k", "3"}},
+       "[A]\nk=3\n[a]\nk=2\n"},
       {"a value ends at its first line break", "", {{"A", "k", "one\r\n[B]\ntwo"}}, "[A]\nk=one\n"},
       {"a key written twice keeps its last value", "[A]\n", {{"A", "k", "1"}, {"A", "k", "2"}}, "[A]\nk=2\n"},
   };
@@ -66,11 +73,13 @@ TEST_F(ProfileFileTest, ReadsValuesAsTheClassicServiceDoes) {
         ";hidden=1\r\n"
         "#hidden=1\r\n"
         "empty=\r\n"
-        "long=" + long_value + "\r\n"
-        "[ Second ]\r\n"
-        "key=second\r\n"
-        "[first]\r\n"
-        "late=ignored, the first section counts\r\n");
+        "long=" +
+            long_value +
+            "\r\n"
+            "[ Second ]\r\n"
+            "key=second\r\n"
+            "[first]\r\n"
+            "late=ignored, the first section counts\r\n");
   const ProfileFile file(config_ / "read.ini");
   const std::vector<std::tuple<std::string, std::string, std::string>> reads = {
       {"FIRST", "KEY", "spaced value"},

@@ -1,13 +1,14 @@
 // The settings file: the sector list read at start-up and written back at exit.
-#include "app/SettingsFile.h"
-
 #include <climits>
 
 #include "TestFolder.h"
+#include "app/SettingsFile.h"
 
 namespace tilebloom::app {
 
-void PrintTo(const SectorEntry& e, std::ostream* os) { *os << "{" << e.FAMILY << "|" << e.ITEM << "|" << e.TYPE << "}"; }
+void PrintTo(const SectorEntry& e, std::ostream* os) {
+  *os << "{" << e.FAMILY << "|" << e.ITEM << "|" << e.TYPE << "}";
+}
 
 namespace {
 
@@ -129,9 +130,20 @@ TEST(SectorEntryTest, JoinsWithCommasAndRemovesTrailingSpacesOfTheWhole) {
 
 TEST(LeadingWholeNumberTest, TakesTheLeadingWholeNumber) {
   const std::vector<std::pair<std::string, long long>> cases = {
-      {"12", 12},   {"   7", 7},  {"\t7", 7}, {"3.9", 3},        {"42abc", 42},
-      {"x1", 0},    {"", 0},      {"-4", -4}, {"+5", 5},         {"---Unknown---", 0},
-      {"- 4", 0},   {"0012", 12}, {"  ", 0},  {"2000000000", 2000000000},
+      {"12", 12},
+      {"   7", 7},
+      {"\t7", 7},
+      {"3.9", 3},
+      {"42abc", 42},
+      {"x1", 0},
+      {"", 0},
+      {"-4", -4},
+      {"+5", 5},
+      {"---Unknown---", 0},
+      {"- 4", 0},
+      {"0012", 12},
+      {"  ", 0},
+      {"2000000000", 2000000000},
       {"99999999999999999999999", LLONG_MAX},
   };
   for (const auto& [text, number] : cases) EXPECT_EQ(LeadingWholeNumber(text), number) << text;

@@ -1,9 +1,9 @@
 // The system sound: the code-to-event table and the seam tests use to record sounds.
-#include "platform/SystemSound.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/SystemSound.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -16,8 +16,12 @@ class RecordingPlayer final : public SoundPlayer {
 
 TEST(SystemSoundTest, CodesMapToDesktopEvents) {
   const std::vector<std::pair<std::uint32_t, std::string>> cases = {
-      {kSoundInformation, "dialog-information"}, {kSoundError, "dialog-error"}, {kSoundWarning, "dialog-warning"},
-      {kSoundQuestion, "dialog-question"},       {kSoundDefault, "bell"},       {kSoundSimpleBeep, "bell"},
+      {kSoundInformation, "dialog-information"},
+      {kSoundError, "dialog-error"},
+      {kSoundWarning, "dialog-warning"},
+      {kSoundQuestion, "dialog-question"},
+      {kSoundDefault, "bell"},
+      {kSoundSimpleBeep, "bell"},
       {65, "bell"},
   };
   for (const auto& [code, event] : cases) EXPECT_EQ(SoundEventId(code), event) << code;

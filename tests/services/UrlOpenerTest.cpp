@@ -1,10 +1,9 @@
 // The address opener: the seam tests use to record addresses, and the real hand-over to xdg-open.
-#include "platform/UrlOpener.h"
-
 #include <chrono>
 #include <thread>
 
 #include "TestFolder.h"
+#include "platform/UrlOpener.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -22,7 +21,8 @@ TEST(UrlOpenerTest, ARecordingOpenerReplacesTheRealOneProcessWide) {
   OpenUrl("mailto:someone@example.org");
   OpenUrl("http://example.org");
   EXPECT_EQ(SetUrlOpener(previous), &recorder);
-  EXPECT_EQ(recorder.addresses, (std::vector<std::string>{"mailto:someone@example.org", "http://example.org"}));
+  EXPECT_EQ(recorder.addresses,
+            (std::vector<std::string>{"mailto:someone@example.org", "http://example.org"}));
 }
 
 class RealOpenerTest : public test_support::TestFolder {};
@@ -31,9 +31,8 @@ TEST_F(RealOpenerTest, HandsTheAddressToXdgOpenAsOneArgumentWithoutAShellAndWith
   // A stand-in xdg-open that writes down its arguments.
   const auto tools = root_ / "bin";
   const auto record = root_ / "record";
-  Write(tools / "xdg-open",
-        "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() + ".tmp' && mv '" + record.string() +
-            ".tmp' '" + record.string() + "'\n");
+  Write(tools / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() +
+                                ".tmp' && mv '" + record.string() + ".tmp' '" + record.string() + "'\n");
   std::filesystem::permissions(tools / "xdg-open", std::filesystem::perms(0755));
   test_support::ScopedEnvironment path("PATH", tools.string() + ":/usr/bin:/bin");
 
