@@ -1,0 +1,50 @@
+// The address opener: the seam tests use to record addresses, and the real hand-over to xdg-open.
+#include <chrono>
+#include <thread>
+
+#include "TestFolder.h"
+#include "platform/UrlOpener.h"
+
+namespace tilebloom::platform {
+namespace {
+
+class RecordingOpener final : public UrlOpener {
+ public:
+  void Open(const std::string& address) override { addresses.push_back(address); }
+  std::vector<std::string> addresses;
+};
+
+TEST(UrlOpenerTest, ARecordingOpenerReplacesTheRealOneProcessWide) {
+  RecordingOpener recorder;
+  UrlOpener* previous = SetUrlOpener(&recorder);
+  EXPECT_EQ(previous, nullptr);  // the real opener
+  OpenUrl("mailto:someone@example.org");
+  OpenUrl("http://example.org");
+  EXPECT_EQ(SetUrlOpener(previous), &recorder);
+  EXPECT_EQ(recorder.addresses,
+            (std::vector<std::string>{"mailto:someone@example.org", "http://example.org"}));
+}
+
+class RealOpenerTest : public test_support::TestFolder {};
+
+TEST_F(RealOpenerTest, HandsTheAddressToXdgOpenAsOneArgumentWithoutAShellAndWithoutSdlInit) {
+  // A stand-in xdg-open that writes down its arguments.
+  const auto tools = root_ / "bin";
+  const auto record = root_ / "record";
+  Write(tools / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() +
+                                ".tmp' && mv '" + record.string() + ".tmp' '" + record.string() + "'\n");
+  std::filesystem::permissions(tools / "xdg-open", std::filesystem::perms(0755));
+  test_support::ScopedEnvironment path("PATH", tools.string() + ":/usr/bin:/bin");
+
+  const std::string address = "http://example.invalid/a b;touch '" + (root_ / "shell").string() + "'";
+  OpenUrl(address);
+  // The opener does not wait for xdg-open; give it a moment to run.
+  for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(Read(record), "1\n" + address + "\n");
+  EXPECT_FALSE(std::filesystem::exists(root_ / "shell"));
+}
+
+}  // namespace
+}  // namespace tilebloom::platform
