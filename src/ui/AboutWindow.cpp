@@ -1,0 +1,78 @@
+// The About window's procedure and runner: the maker's links and the licence box.
+#include "ui/AboutWindow.h"
+
+#include <memory>
+#include <string>
+
+#include "app/Globals.h"
+#include "platform/MessageBox.h"
+#include "platform/SystemSound.h"
+#include "platform/UrlOpener.h"
+#include "platform/Window.h"
+#include "ui/AboutWindowDefinition.h"
+#include "ui/MakerDetails.h"
+
+namespace tilebloom::ui {
+
+void AboutWindow() {
+  platform::Window window(AboutWindowDefinition());
+  auto runner = std::make_unique<AboutRunner>(window, app::GlobalErrorReporter());
+  runner->RunWindow();
+  runner.reset();
+}
+
+void OpenLink(std::uintptr_t owner, std::string_view address) {
+  constexpr std::size_t kMaxAddress = 255;
+  const auto end = address.find_last_not_of(' ');
+  address = end == std::string_view::npos ? std::string_view{} : address.substr(0, end + 1);
+  // The desktop's opener acts for the whole session; it needs no window of ours.
+  (void)owner;
+  platform::OpenUrl(std::string(address.substr(0, kMaxAddress)));
+}
+
+AboutRunner::AboutRunner(platform::Window& window, app::ErrorReporter& errors)
+    : WindowRunner(window, errors) {}
+
+std::uint8_t AboutRunner::SetUp() {
+  if (const std::uint8_t result = SetUpSequence("AboutWindow"); result != app::kGoOn) {
+    return result;
+  }
+  CreateLinkArea(kMailArea, kMailLine);
+  CreateLinkArea(kWebArea, kWebLine);
+  return app::kGoOn;
+}
+
+// An invisible area over a contact line that reports every press and release on it.
+void AboutRunner::CreateLinkArea(int area, int line) {
+  window().CreateRegion(area);
+  window().SetMouseReporting(area, true);
+  window().SetControlBox(area, window().ControlBox(line));
+  window().SetHidden(area, false);
+  window().SetCursor(area, "~hand.cur");
+}
+
+std::uint8_t AboutRunner::TearDown() { return TearDownSequence(); }
+
+std::uint8_t AboutRunner::OnAccepted() {
+  const std::uint8_t result = WindowRunner::OnAccepted();
+  if (CurrentEvent().control == kLicenseButton) {
+    platform::MessageBeep(platform::kSoundInformation);
+    platform::ShowMessageBox(kLicenseText, kLicenseCaption, "", platform::MessageButtons::Ok,
+                             platform::MessageAnswer::Ok);
+  }
+  return result;
+}
+
+std::uint8_t AboutRunner::OnFieldEvent() {
+  const platform::Event& event = CurrentEvent();
+  if (event.number == platform::kMouseReleased) {
+    if (event.control == kMailArea) {
+      OpenLink(window().SystemHandle(), kMailLink);
+    } else if (event.control == kWebArea) {
+      OpenLink(window().SystemHandle(), kWebLink);
+    }
+  }
+  return WindowRunner::OnFieldEvent();
+}
+
+}  // namespace tilebloom::ui

@@ -1,0 +1,31 @@
+// The About window's procedure and runner: the maker's links and the licence box.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "app/WindowRunner.h"
+
+namespace tilebloom::ui {
+
+// Shows the About window in front of the main window; returns when it has closed.
+void AboutWindow();
+
+// Hands `address` to the desktop's handler for the window `owner`: trailing spaces removed,
+// at most 255 characters kept. Failures change nothing.
+void OpenLink(std::uintptr_t owner, std::string_view address);
+
+class AboutRunner final : public app::WindowRunner {
+ public:
+  AboutRunner(platform::Window& window, app::ErrorReporter& errors);
+
+  std::uint8_t SetUp() override;
+  std::uint8_t TearDown() override;
+  std::uint8_t OnAccepted() override;
+  std::uint8_t OnFieldEvent() override;
+
+ private:
+  void CreateLinkArea(int area, int line);
+};
+
+}  // namespace tilebloom::ui

@@ -1,0 +1,53 @@
+// The main window's procedure and runner: deals the first game and turns clicks into game moves.
+#include "ui/MainWindow.h"
+
+#include <memory>
+
+#include "app/Globals.h"
+#include "game/Game.h"
+#include "game/TileSet.h"
+#include "platform/Window.h"
+#include "ui/AboutWindow.h"
+#include "ui/MainWindowDefinition.h"
+#include "ui/WindowGameHost.h"
+
+namespace tilebloom::ui {
+
+void Main() {
+  WindowGameHost host;
+  game::Game game(host);  // the Board starts cleared
+  platform::Window window(MainWindowDefinition(), game.TileLatches());
+  host.Attach(window);
+  auto runner = std::make_unique<MainWindow>(window, game, app::GlobalErrorReporter());
+  runner->RunWindow();
+  runner.reset();
+}
+
+MainWindow::MainWindow(platform::Window& window, game::Game& game, app::ErrorReporter& errors)
+    : WindowRunner(window, errors), game_(game) {}
+
+std::uint8_t MainWindow::SetUp() {
+  if (const std::uint8_t result = SetUpSequence("Main"); result != app::kGoOn) return result;
+  window().SetBufferedPainting(true);
+  // The first deal's redisplay brings the window on the screen.
+  game_.ChooseTileSet(1);
+  return app::kGoOn;
+}
+
+std::uint8_t MainWindow::TearDown() { return TearDownSequence(); }
+
+std::uint8_t MainWindow::OnAccepted() {
+  const std::uint8_t result = WindowRunner::OnAccepted();
+  const int control = CurrentEvent().control;
+  if (const auto set = game::TileSetIdForControl(control)) {
+    game_.ChooseTileSet(*set);
+  } else if (control == kAboutButton) {
+    AboutWindow();
+    Refresh(0);
+  } else if (control >= kFirstTile && control <= kLastTile) {
+    game_.TurnTile(control - (kFirstTile - 1));
+  }
+  return result;
+}
+
+}  // namespace tilebloom::ui

@@ -1,0 +1,29 @@
+// The main window's procedure and runner: deals the first game and turns clicks into game moves.
+#pragma once
+
+#include <cstdint>
+
+#include "app/WindowRunner.h"
+
+namespace tilebloom::game {
+class Game;
+}
+
+namespace tilebloom::ui {
+
+// The game's window: runs until the player closes it.
+void Main();
+
+class MainWindow final : public app::WindowRunner {
+ public:
+  MainWindow(platform::Window& window, game::Game& game, app::ErrorReporter& errors);
+
+  std::uint8_t SetUp() override;
+  std::uint8_t TearDown() override;
+  std::uint8_t OnAccepted() override;
+
+ private:
+  game::Game& game_;
+};
+
+}  // namespace tilebloom::ui
