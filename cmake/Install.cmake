@@ -37,11 +37,13 @@ set(CPACK_PACKAGE_VENDOR "The Tilebloom Authors")
 set(CPACK_PACKAGE_CONTACT "The Tilebloom Authors <hello@bloom.example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "http://play.bloom.example.org")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "memory game of sixteen picture tiles for children")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Sixteen face-down tiles lie on a red panel and hide eight pairs of pictures. \
-Turn two tiles at a time: a matching pair stays face up, any other pair turns face \
-down again. Find all eight pairs and Tilebloom tells you how long it took. Six tile \
-sets: colours, letters and numbers, shapes, monsters, food and Christmas.")
+# Lines of the long description as Debian shows them, each under 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Sixteen face-down tiles lie on a red panel and hide eight pairs of pictures."
+       "Turn two tiles at a time: a matching pair stays face up, any other pair turns"
+       "face down again. Find all eight pairs and Tilebloom tells you how long it took."
+       "Six tile sets: colours, letters and numbers, shapes, monsters, food and"
+       "Christmas.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -14,7 +14,7 @@ deb=${packages[0]}
 actual=$(dpkg -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort)
 wanted=$(expected_files)
 [ "$actual" = "$wanted" ] ||
-  fail "the package's files differ from the expected ones below /usr (- expected, + packaged):"$'\n'"$(diff <(echo "$wanted") <(echo "$actual") || true)"
+  fail "the package's files differ from the expected ones below /usr (- expected, + packaged):"$'\n'"$(list_difference "$wanted" "$actual")"
 dpkg -c "$deb" | awk '$6 == "./usr/bin/tilebloom" { print $1 }' | grep -q '^-rwxr-xr-x$' ||
   fail "usr/bin/tilebloom is not packaged as an executable"
 

@@ -19,7 +19,7 @@ cmake --install "$build" --prefix "$prefix" >"$root/install.log" 2>&1 ||
 actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 wanted=$(expected_files)
 [ "$actual" = "$wanted" ] ||
-  fail "the installed files differ from the expected ones (- expected, + installed):"$'\n'"$(diff <(echo "$wanted") <(echo "$actual") || true)"
+  fail "the installed files differ from the expected ones (- expected, + installed):"$'\n'"$(list_difference "$wanted" "$actual")"
 
 [ -x "$prefix/bin/tilebloom" ] || fail "bin/tilebloom is not executable"
 file -b "$prefix/bin/tilebloom" | grep -q '^ELF' || fail "bin/tilebloom is not a program: $(file -b "$prefix/bin/tilebloom")"

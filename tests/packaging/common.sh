@@ -45,6 +45,11 @@ expected_files() {
     "share/metainfo/$app_id.metainfo.xml" | LC_ALL=C sort
 }
 
+# The lines that differ between two sorted lists, "-" for lines only in the first, "+" for the second.
+list_difference() {
+  diff -u <(echo "$1") <(echo "$2") | tail -n +4 | grep '^[-+]' || true
+}
+
 # Value of a key in the [Desktop Entry] group of a desktop file.
 desktop_value() {
   sed -n "s/^$2=//p" "$1" | head -n 1
