@@ -238,8 +238,8 @@ def monster(n):
         back = '#FFFDE6'
         body = (outlined(f'<path d="{fuzzy(27.5, 11, 13, 8, 6, tufts=18, depth=4)}"/>', '#F57C00', 1.6) +
                 outlined(f'<path d="{fuzzy(27.5, 32, 16, 20, 16)}"/>', '#FDD835', 1.8) +
-                eye(21.5, 24, 4) + eye(33.5, 24, 6, (-0.25, 0.35)) +
-                '<ellipse cx="27.5" cy="31" rx="3" ry="2.2" fill="#F57C00" stroke="#2a2135" stroke-width="1.2"/>' +
+                eye(21, 23, 4) + eye(34, 23, 5.5, (-0.25, 0.35)) +
+                '<ellipse cx="27.5" cy="31.5" rx="3" ry="2.2" fill="#F57C00" stroke="#2a2135" stroke-width="1.2"/>' +
                 mouth('M18 36 Q27.5 46 37 36 Q27.5 38 18 36 Z', None,
                       f'<rect x="24" y="36.5" width="3.5" height="4.5" fill="#fff" stroke="{INK}" stroke-width="0.8"/>'
                       f'<rect x="27.5" y="36.5" width="3.5" height="4.5" fill="#fff" stroke="{INK}" stroke-width="0.8"/>'))
@@ -274,15 +274,15 @@ def food(n):
                 outlined('<path d="M30 10 Q37 3 43 8 Q36 14 30 10 Z"/>', '#66BB33', 1.4) +
                 '<ellipse cx="17" cy="25" rx="3" ry="5" fill="#ffffff" opacity="0.5" transform="rotate(20 17 25)"/>')
     elif n == 2:  # banana
-        body = (outlined('<path d="M10 14 C8 34 24 48 46 42 C48 41.5 48 39 46 39 C30 40 18 30 16 13 Z"/>',
+        body = (outlined('<path d="M9 12 C5 36 24 50 47 43 C49 42 49 38.5 46.5 38.5 C29 38 21 30 18 11 Z"/>',
                          '#FFD93B', 2.0) +
-                '<path d="M14 20 C15 32 24 39 38 40" stroke="#E6B800" stroke-width="1.5" fill="none"/>' +
-                outlined('<path d="M10 14 L9.5 8 L15.5 7.5 L16 13 Z"/>', '#7A5C1E', 1.4) +
+                '<path d="M13 20 C14 33 24 40 39 41" stroke="#E6B800" stroke-width="1.5" fill="none"/>' +
+                outlined('<path d="M9.5 13 L9.5 6.5 L17 6.5 L17.5 12 Z"/>', '#7A5C1E', 1.4) +
                 f'<circle cx="46.5" cy="40.5" r="1.6" fill="{INK}"/>')
     elif n == 3:  # carrot
         body = (outlined('<path d="M27 18 Q22 8 16 6 Q24 6 28.5 15 Q30 5 36 3 Q33 10 31 17 Q38 9 44 10 Q37 14 32 20 Z"/>',
                          '#43A047', 1.4) +
-                outlined('<path d="M19 20 Q29 12 38 22 L20 51 Q17 53 16.5 49.5 Z"/>', '#FB8C00', 2.0) +
+                outlined('<path d="M16 21 Q29 10 40 23 L21 51 Q17 54 15.5 49.5 Z"/>', '#FB8C00', 2.0) +
                 f'<path d="M22 27 l5 2 M20 35 l5 2 M27 38 l4 1.5 M19 43 l3 1" stroke="#C25E00" stroke-width="1.3" stroke-linecap="round"/>')
     elif n == 4:  # grapes
         grapes = [(21, 20), (29, 19), (37, 21), (17, 28), (25, 28), (33, 28), (21, 36), (29, 36), (25, 44)]
@@ -342,30 +342,31 @@ PETALS = ['#E53935', '#FB8C00', '#FDD835', '#43A047', '#1E88E5', '#8E24AA']
 
 
 def flower(cx, cy, scale, ring=INK):
-    """Six square tiles set round a centre tile like the petals of a flower."""
+    """Six rounded tiles set round a centre tile like the petals of a flower."""
     s = scale
     out = ''
     for i, colour in enumerate(PETALS):
         a = -90 + i * 60
-        x = cx + 9.5 * s * math.cos(math.radians(a))
-        y = cy + 9.5 * s * math.sin(math.radians(a))
-        out += (f'<rect x="{x - 4.6 * s:.2f}" y="{y - 4.6 * s:.2f}" width="{9.2 * s:.2f}" height="{9.2 * s:.2f}" '
-                f'rx="{2 * s:.2f}" fill="{colour}" stroke="{ring}" stroke-width="{1.2 * s:.2f}" '
-                f'transform="rotate({a + 45} {x:.2f} {y:.2f})"/>')
-    out += (f'<rect x="{cx - 4.4 * s:.2f}" y="{cy - 4.4 * s:.2f}" width="{8.8 * s:.2f}" height="{8.8 * s:.2f}" '
-            f'rx="{2 * s:.2f}" fill="#FFE082" stroke="{ring}" stroke-width="{1.2 * s:.2f}"/>')
+        x = cx + 10.5 * s * math.cos(math.radians(a))
+        y = cy + 10.5 * s * math.sin(math.radians(a))
+        out += (f'<rect x="{x - 4.2 * s:.2f}" y="{y - 4.2 * s:.2f}" width="{8.4 * s:.2f}" height="{8.4 * s:.2f}" '
+                f'rx="{2.2 * s:.2f}" fill="{colour}" stroke="{ring}" stroke-width="{1.1 * s:.2f}" '
+                f'transform="rotate({a} {x:.2f} {y:.2f})"/>')
+    out += (f'<rect x="{cx - 4.2 * s:.2f}" y="{cy - 4.2 * s:.2f}" width="{8.4 * s:.2f}" height="{8.4 * s:.2f}" '
+            f'rx="{2.2 * s:.2f}" fill="#FFE082" stroke="{ring}" stroke-width="{1.1 * s:.2f}" '
+            f'transform="rotate(45 {cx} {cy})"/>')
     return out
 
 
 def logo():
-    body = ('<rect width="72" height="76" fill="#000000"/>' + flower(36, 30, 1.7, ring='#ffffff') +
+    body = ('<rect width="72" height="76" fill="#000000"/>' + flower(36, 30, 1.75, ring='#ffffff') +
             '<text x="36" y="73" font-family="Liberation Sans" font-weight="bold" font-size="12" '
             'text-anchor="middle" fill="#ffffff">Tilebloom</text>')
     return doc(72, 76, body)
 
 
 def app_icon(size=32):
-    return doc(size, size, f'<g transform="scale({size / 32})">{flower(16, 16, 0.94)}</g>')
+    return doc(size, size, f'<g transform="scale({size / 32})">{flower(16, 16, 0.93)}</g>')
 
 
 # ---------------------------------------------------------------- button icons, 32 by 32
@@ -482,39 +483,25 @@ GLOVE = """
 """
 
 HAND = """
-................................
-................................
-................................
-............##..................
-...........#oo#.................
-...........#oo#.................
-...........#oo#.................
-...........#oo#.................
-...........#oo#.................
-...........#oo###...............
-...........#oo#oo###............
-...........#oo#oo#oo##..........
-...........#oo#oo#oo#o#.........
-........##.#oooooooooo#.........
-........#o##oooooooooo#.........
-........#oo#oooooooooo#.........
-.........#oooooooooooo#.........
-.........#ooooooooooo#..........
-..........#oooooooooo#..........
-..........#ooooooooo#...........
-...........#oooooooo#...........
-...........#oooooooo#...........
-...........##########...........
-................................
-................................
-................................
-................................
-................................
-................................
-................................
-................................
-................................
-................................
-................................
-................................
+.
+.
+.
+.............##
+............#oo#
+............#oo#
+............#oo#
+............#oo#
+............#oo###
+............#oo#oo###
+............#oo#oo#oo##
+............#oo#oo#oo#o#
+........###.#oo#oo#oo#o#
+........#oo##oooooooooo#
+.........#oo#oooooooooo#
+.........#ooooooooooooo#
+..........#oooooooooooo#
+..........#ooooooooooo#
+...........#oooooooooo#
+...........#oooooooooo#
+...........############
 """
