@@ -70,6 +70,10 @@ Font* FontCache::Get(const FontSpec& spec, int dpi) {
   return font->second.get();
 }
 
-void FontCache::Clear() { TheCache().fonts.clear(); }
+void FontCache::Clear() {
+  TheCache().fonts.clear();
+  TheCache().files.clear();
+  FcFini();  // fontconfig's own tables; it sets itself up again on the next lookup
+}
 
 }  // namespace tilebloom::platform

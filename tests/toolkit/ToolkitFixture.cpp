@@ -11,6 +11,18 @@ namespace tilebloom::platform {
 
 using testing::ToolkitDriver;
 
+namespace {
+
+// Stops the windowing layer once all tests have run, so leak checks see a clean exit.
+class WindowingEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override { StopWindowing(); }
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new WindowingEnvironment);
+
+}  // namespace
+
 testing::MemoryPictureSource& ToolkitTest::Pictures() {
   static testing::MemoryPictureSource source;
   return source;
