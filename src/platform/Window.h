@@ -83,6 +83,7 @@ class Window {
   struct Impl;
 
  private:
+  friend struct WindowAccess;  // the layer's own message boxes and test support reach the inner state
   std::unique_ptr<Impl> impl_;
 };
 

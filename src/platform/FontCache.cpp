@@ -1,0 +1,79 @@
+// Font lookup: family + weight + slant to a file by fontconfig, (file, pixel em) to an open face.
+#include "platform/FontCache.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/DialogUnits.h"
+
+namespace tilebloom::platform {
+namespace {
+
+struct Cache {
+  std::map<std::tuple<std::string, bool, bool>, std::string> files;
+  std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+std::string FindFile(const std::string& family, bool bold, bool italic) {
+  std::string file;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  if (match != nullptr) {
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr) {
+      file = reinterpret_cast<const char*>(path);
+    }
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+}  // namespace
+
+Font* FontCache::Get(const FontSpec& spec, int dpi) {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
+  Cache& cache = TheCache();
+  const bool bold = spec.weight >= 600;
+  const auto key = std::make_tuple(spec.family, bold, spec.italic);
+  auto file = cache.files.find(key);
+  if (file == cache.files.end()) file = cache.files.emplace(key, FindFile(spec.family, bold, spec.italic)).first;
+  if (file->second.empty()) return nullptr;
+
+  // Open at the pixel em directly (72 dpi inside SDL_ttf), so 8 pt at 96 dpi is exactly 11 pixels
+  // rather than FreeType's fractional 10.67.
+  const int em = DialogUnits::PixelEm(spec.points, dpi);
+  const auto font_key = std::make_pair(file->second, em);
+  auto font = cache.fonts.find(font_key);
+  if (font == cache.fonts.end()) {
+    TTF_Font* opened = TTF_OpenFont(file->second.c_str(), em);
+    if (opened == nullptr) return nullptr;
+    font = cache.fonts.emplace(font_key, std::make_unique<Font>(opened)).first;
+  }
+  return font->second.get();
+}
+
+void FontCache::Clear() {
+  TheCache().fonts.clear();
+  TheCache().files.clear();
+  FcFini();  // fontconfig's own tables; it sets itself up again on the next lookup
+}
+
+}  // namespace tilebloom::platform

@@ -1,0 +1,65 @@
+// Start and stop of the windowing layer, and the program-wide picture source and resolution.
+#include "platform/Toolkit.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/FontCache.h"
+#include "platform/ToolkitState.h"
+
+namespace tilebloom::platform {
+namespace {
+
+PictureSource* picture_source = nullptr;
+int dpi = 96;
+bool started = false;
+
+int ReadDpi() {
+  float horizontal = 0;
+  if (SDL_GetDisplayDPI(0, nullptr, &horizontal, nullptr) != 0) return 96;
+  // Drivers that guess from missing physical sizes report nonsense; the classic 96 is safer.
+  if (!std::isfinite(horizontal) || horizontal < 48.0f || horizontal > 480.0f) return 96;
+  return static_cast<int>(std::lround(horizontal));
+}
+
+}  // namespace
+
+bool StartWindowing() {
+  if (started) return true;
+  // Windows carry the program's class name so desktops group them under its launcher.
+  setenv("SDL_VIDEO_X11_WMCLASS", "tilebloom", 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", "tilebloom", 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Tilebloom");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  dpi = ReadDpi();
+  started = true;
+  return true;
+}
+
+void StopWindowing() {
+  if (!started) return;
+  FontCache::Clear();
+  TTF_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  started = false;
+}
+
+void SetPictureSource(PictureSource* source) { picture_source = source; }
+
+PictureSource* CurrentPictureSource() { return picture_source; }
+int DisplayDpi() { return dpi; }
+bool WindowingStarted() { return started; }
+
+}  // namespace tilebloom::platform

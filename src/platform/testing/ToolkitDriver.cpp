@@ -1,0 +1,131 @@
+// Input injection through SDL's own event queue, so it takes exactly the path real input takes.
+#include "platform/testing/ToolkitDriver.h"
+
+#include <SDL.h>
+
+#include <cctype>
+
+#include "platform/EventPump.h"
+#include "platform/ToolkitClock.h"
+#include "platform/WindowImpl.h"
+
+namespace tilebloom::platform::testing {
+namespace {
+
+Uint8 SdlButton(Button button) {
+  switch (button) {
+    case Button::Middle:
+      return SDL_BUTTON_MIDDLE;
+    case Button::Right:
+      return SDL_BUTTON_RIGHT;
+    case Button::Left:
+      break;
+  }
+  return SDL_BUTTON_LEFT;
+}
+
+void PushButtonEvent(const Window& window, int x, int y, Button button, bool down) {
+  const Window::Impl& impl = WindowAccess::Of(window);
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.windowID = impl.sdl_id;
+  event.button.button = SdlButton(button);
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = x + impl.frame;
+  event.button.y = y + impl.frame;
+  SDL_PushEvent(&event);
+}
+
+void PushWindowEvent(const Window& window, Uint8 what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = WindowAccess::Of(window).sdl_id;
+  event.window.event = what;
+  SDL_PushEvent(&event);
+}
+
+void PushKey(SDL_Keycode code, Uint16 mod) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = code;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+  event.key.keysym.mod = mod;
+  SDL_PushEvent(&event);
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+void ToolkitDriver::MouseMove(const Window& window, int x, int y) {
+  const Window::Impl& impl = WindowAccess::Of(window);
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.windowID = impl.sdl_id;
+  event.motion.x = x + impl.frame;
+  event.motion.y = y + impl.frame;
+  SDL_PushEvent(&event);
+}
+
+void ToolkitDriver::MouseDown(const Window& window, int x, int y, Button button) {
+  MouseMove(window, x, y);
+  PushButtonEvent(window, x, y, button, true);
+}
+
+void ToolkitDriver::MouseUp(const Window& window, int x, int y, Button button) {
+  MouseMove(window, x, y);
+  PushButtonEvent(window, x, y, button, false);
+}
+
+void ToolkitDriver::Click(const Window& window, int x, int y, Button button) {
+  MouseDown(window, x, y, button);
+  PushButtonEvent(window, x, y, button, false);
+}
+
+void ToolkitDriver::MouseLeave(const Window& window) { PushWindowEvent(window, SDL_WINDOWEVENT_LEAVE); }
+
+void ToolkitDriver::CloseFromWindowManager(const Window& window) { PushWindowEvent(window, SDL_WINDOWEVENT_CLOSE); }
+
+void ToolkitDriver::PressKey(Key key, bool shift, bool alt) {
+  SDL_Keycode code = SDLK_TAB;
+  switch (key) {
+    case Key::Tab:
+      code = SDLK_TAB;
+      break;
+    case Key::Enter:
+      code = SDLK_RETURN;
+      break;
+    case Key::Space:
+      code = SDLK_SPACE;
+      break;
+    case Key::Escape:
+      code = SDLK_ESCAPE;
+      break;
+  }
+  PushKey(code, static_cast<Uint16>((shift ? KMOD_LSHIFT : 0) | (alt ? KMOD_LALT : 0)));
+}
+
+void ToolkitDriver::PressLetter(char letter, bool alt) {
+  const auto code = static_cast<SDL_Keycode>(std::tolower(static_cast<unsigned char>(letter)));
+  PushKey(code, static_cast<Uint16>(alt ? KMOD_LALT : 0));
+}
+
+void ToolkitDriver::Pump() { EventPump::Pump(nullptr, false); }
+
+std::optional<Event> ToolkitDriver::TakeEvent(Window& window) {
+  Pump();
+  Window::Impl& impl = WindowAccess::Of(window);
+  if (impl.queue.empty()) return std::nullopt;
+  // Through WaitEvent, so the window's current event is set as the runner would see it.
+  return window.WaitEvent();
+}
+
+void ToolkitDriver::SetIdleHook(std::function<void()> hook) { EventPump::SetIdleHook(std::move(hook)); }
+
+void ToolkitDriver::UseFakeClock(bool on) { ToolkitClock::UseFake(on); }
+void ToolkitDriver::AdvanceClock(std::uint64_t ms) { ToolkitClock::Advance(ms); }
+
+}  // namespace tilebloom::platform::testing

@@ -1,0 +1,42 @@
+// Test support: reads what a window's input state and the open message box are now.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/MessageBox.h"
+#include "platform/Window.h"
+
+namespace tilebloom::platform::testing {
+
+struct MessageBoxInfo {
+  Window* window = nullptr;
+  std::string caption;
+  std::string text;                  // the lines joined with "|"
+  std::vector<std::string> lines;    // as shown, after wrapping
+  std::vector<std::string> buttons;  // labels with their "&" marks
+  MessageAnswer default_button = MessageAnswer::Ok;
+  bool has_icon = false;
+};
+
+class ToolkitProbe {
+ public:
+  static int Hovered(const Window& window);    // 0 for none
+  static int Pressed(const Window& window);    // push button or check control held down
+  static int Focused(const Window& window);
+  static bool FocusMarkShown(const Window& window);
+  static std::string Tooltip(const Window& window);  // empty while none is shown
+  // The pointer name chosen for a control, and whether it found a pointer (else the arrow).
+  static std::string CursorName(const Window& window, int control);
+  static bool CursorFound(const Window& window, int control);
+  static std::string PictureName(const Window& window, int control);
+  static bool HasPicture(const Window& window, int control);
+  static bool IsHidden(const Window& window, int control);
+  static bool IsEnabled(const Window& window);
+  static bool IsShown(const Window& window);
+  static Window* TopWindow();
+  static std::optional<MessageBoxInfo> OpenMessageBox();
+};
+
+}  // namespace tilebloom::platform::testing

@@ -1,0 +1,238 @@
+// The lookup of picture names: the "~" rule, keys, kinds by extension, and the file branch.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/PictureDecoder.h"
+#include "resources/EmbeddedItems.h"
+#include "ui/CataloguePictureSource.h"
+#include "ui/PictureLookup.h"
+
+namespace tilebloom::ui {
+namespace {
+
+using platform::Image;
+using platform::PictureDecoder;
+using resources::FindEmbedded;
+using resources::ItemKind;
+
+Image Embedded(ItemKind kind, const std::string& key) {
+  const auto bytes = FindEmbedded(kind, key);
+  EXPECT_TRUE(bytes) << key;
+  if (!bytes) return {};
+  auto image = kind == ItemKind::Icon ? PictureDecoder::DecodeIcon(*bytes) : PictureDecoder::DecodePicture(*bytes);
+  return image ? *image : Image{};
+}
+
+void ExpectSameImage(const std::shared_ptr<const Image>& found, const Image& expected, const std::string& name) {
+  ASSERT_TRUE(found) << name;
+  EXPECT_EQ(found->width, expected.width) << name;
+  EXPECT_EQ(found->height, expected.height) << name;
+  EXPECT_TRUE(found->pixels == expected.pixels) << name << " shows another item";
+}
+
+enum class Use { ControlPicture, BoxIcon, Pointer };
+
+struct NameCase {
+  std::string name;
+  Use use;
+  bool from_definition;
+  ItemKind kind;
+  std::string key;
+};
+
+// Every name the game and the two window definitions use, with the item it must find.
+std::vector<NameCase> NamesInUse() {
+  std::vector<NameCase> cases;
+  const std::pair<const char*, const char*> sets[] = {{"", ""}, {"L", "L"}, {"S", "S"}, {"X", "X"}, {"m", "M"}, {"f", "F"}};
+  for (const auto& [prefix, key_prefix] : sets) {
+    for (int n = 1; n <= 8; ++n) {
+      cases.push_back({"~" + std::string(prefix) + std::to_string(n) + ".bmp", Use::ControlPicture, false,
+                       ItemKind::Picture, std::string(key_prefix) + std::to_string(n) + "_BMP"});
+    }
+  }
+  cases.push_back({"~BACK.BMP", Use::ControlPicture, false, ItemKind::Picture, "BACK_BMP"});
+  cases.push_back({"BACK.BMP", Use::ControlPicture, true, ItemKind::Picture, "BACK_BMP"});
+  cases.push_back({"logo.gif", Use::ControlPicture, true, ItemKind::Picture, "LOGO_GIF"});
+  for (const char* name : {"colors", "abc", "shapes", "muppets", "food", "xmas", "exit", "about"}) {
+    std::string key = PictureLookup::KeyOf(name) + "_ICO";
+    cases.push_back({std::string(name) + ".ico", Use::ControlPicture, true, ItemKind::Icon, key});
+  }
+  cases.push_back({"Exit.ico", Use::ControlPicture, true, ItemKind::Icon, "EXIT_ICO"});
+  cases.push_back({"~trophy.ICO", Use::BoxIcon, false, ItemKind::Icon, "TROPHY_ICO"});
+  cases.push_back({"Glove.cur", Use::Pointer, true, ItemKind::Cursor, "GLOVE_CUR"});
+  cases.push_back({"~hand.cur", Use::Pointer, false, ItemKind::Cursor, "HAND_CUR"});
+  return cases;
+}
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+  *out << '"' << c.name << (c.from_definition ? "\" from a definition" : "\" at run time");
+}
+
+class NameInUseTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(NameInUseTest, FindsItsItem) {
+  const NameCase& c = GetParam();
+  CataloguePictureSource source;
+  switch (c.use) {
+    case Use::ControlPicture:
+      ExpectSameImage(source.ControlPicture(c.name, c.from_definition), Embedded(c.kind, c.key), c.name);
+      break;
+    case Use::BoxIcon:
+      ExpectSameImage(source.Icon(c.name, c.from_definition), Embedded(c.kind, c.key), c.name);
+      break;
+    case Use::Pointer: {
+      const auto cursor = source.Cursor(c.name, c.from_definition);
+      const auto expected = PictureDecoder::DecodeCursor(*FindEmbedded(ItemKind::Cursor, c.key));
+      ASSERT_TRUE(cursor) << c.name;
+      ASSERT_TRUE(expected);
+      EXPECT_TRUE(cursor->image.pixels == expected->image.pixels) << c.name;
+      EXPECT_EQ(cursor->hotspot_x, expected->hotspot_x);
+      EXPECT_EQ(cursor->hotspot_y, expected->hotspot_y);
+      break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameInUseTest, testing::ValuesIn(NamesInUse()),
+                         [](const testing::TestParamInfo<NameCase>& param) {
+                           std::string id;
+                           for (char ch : param.param.name) id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           return id + (param.param.from_definition ? "_definition" : "_run_time");
+                         });
+
+TEST(PictureLookup, KeysReplaceDotsAndUpperCaseOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"BACK.BMP", "BACK_BMP"}, {"m1.bmp", "M1_BMP"}, {"Exit.ico", "EXIT_ICO"}, {"trophy.ICO", "TROPHY_ICO"},
+      {"Glove.cur", "GLOVE_CUR"}, {"dir/a.b.c", "DIR/A_B_C"}, {"x-y z", "X-Y Z"}, {"", ""}};
+  for (const auto& [name, key] : cases) EXPECT_EQ(PictureLookup::KeyOf(name), key) << name;
+}
+
+TEST(PictureLookup, TildeMarksEmbeddedNamesAndIsRemovedOnce) {
+  const auto run_time = PictureLookup::Resolve("~m1.bmp", false);
+  EXPECT_TRUE(run_time.embedded);
+  EXPECT_EQ(run_time.path, "m1.bmp");
+  EXPECT_EQ(run_time.key, "M1_BMP");
+  EXPECT_TRUE(PictureLookup::Resolve("BACK.BMP", true).embedded);
+  EXPECT_FALSE(PictureLookup::Resolve("BACK.BMP", false).embedded);
+  const auto doubled = PictureLookup::Resolve("~~a.bmp", false);
+  EXPECT_EQ(doubled.path, "~a.bmp");
+  EXPECT_EQ(doubled.key, "~A_BMP");
+}
+
+TEST(PictureLookup, KindFollowsAtMostFourCharactersFromTheLastDot) {
+  using Kind = std::optional<PictureKind>;
+  const std::pair<const char*, Kind> cases[] = {
+      {"~1.bmp", PictureKind::Picture}, {"BACK.BMP", PictureKind::Picture}, {"logo.GIF", PictureKind::Picture},
+      {"exit.ico", PictureKind::Icon},  {"a.b.Ico", PictureKind::Icon},     {"tile.bmpx", PictureKind::Picture},
+      {"x.png", std::nullopt},          {"~BACK", std::nullopt},            {"x.bm", std::nullopt},
+      {"glove.cur", std::nullopt},      {"", std::nullopt}};
+  for (const auto& [name, kind] : cases) EXPECT_EQ(PictureLookup::KindOfControlPicture(name), kind) << name;
+}
+
+TEST(PictureLookup, IgnoresCaseOfEmbeddedNames) {
+  PictureLookup lookup;
+  const auto lower = lookup.FindControlPicture("~m1.bmp", false);
+  const auto upper = lookup.FindControlPicture("~M1.BMP", false);
+  ExpectSameImage(lower, Embedded(ItemKind::Picture, "M1_BMP"), "~m1.bmp");
+  ExpectSameImage(upper, Embedded(ItemKind::Picture, "M1_BMP"), "~M1.BMP");
+  ExpectSameImage(lookup.FindIcon("~EXIT.ICO", false), Embedded(ItemKind::Icon, "EXIT_ICO"), "~EXIT.ICO");
+  EXPECT_TRUE(lookup.FindCursor("~GLOVE.CUR", false));
+}
+
+TEST(PictureLookup, GivesNothingForUnknownOrExtensionlessNames) {
+  PictureLookup lookup;
+  EXPECT_FALSE(lookup.FindControlPicture("~BACK", false));
+  EXPECT_FALSE(lookup.FindControlPicture("BACK", true));
+  EXPECT_FALSE(lookup.FindControlPicture("~9.bmp", false));
+  EXPECT_FALSE(lookup.FindIcon("~nothing.ico", false));
+  EXPECT_FALSE(lookup.FindIcon("nothing.ico", true));
+  EXPECT_FALSE(lookup.FindIcon("~BACK.BMP", false)) << "a picture is no icon";
+  EXPECT_FALSE(lookup.FindCursor("~nothing.cur", false)) << "the standard arrow";
+  EXPECT_FALSE(lookup.FindCursor("GLOBE.CUR", false)) << "cursor files are never read";
+  EXPECT_TRUE(lookup.FindCursor("GLOBE.CUR", true)) << "carried though never named";
+}
+
+// Runs a test inside a fresh temporary folder and restores the current folder afterwards.
+class InTemporaryFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("tilebloom-pictures-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+    std::filesystem::current_path(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+  static void Write(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  std::filesystem::path previous_;
+  std::filesystem::path folder_;
+};
+
+TEST_F(InTemporaryFolder, BackNameFromADefinitionIsEmbeddedButAtRunTimeIsAFile) {
+  PictureLookup lookup;
+  const Image back = Embedded(ItemKind::Picture, "BACK_BMP");
+  EXPECT_FALSE(lookup.FindControlPicture("BACK.BMP", false)) << "no such file yet";
+  Write("BACK.BMP", *FindEmbedded(ItemKind::Picture, "3_BMP"));
+  ExpectSameImage(lookup.FindControlPicture("BACK.BMP", false), Embedded(ItemKind::Picture, "3_BMP"), "file");
+  ExpectSameImage(lookup.FindControlPicture("BACK.BMP", true), back, "definition");
+  ExpectSameImage(lookup.FindControlPicture("~BACK.BMP", false), back, "~ at run time");
+}
+
+TEST_F(InTemporaryFolder, FileIsReadAgainAtEachLookup) {
+  PictureLookup lookup;
+  Write("face.bmp", *FindEmbedded(ItemKind::Picture, "1_BMP"));
+  ExpectSameImage(lookup.FindPicture("face.bmp", false), Embedded(ItemKind::Picture, "1_BMP"), "first");
+  Write("face.bmp", *FindEmbedded(ItemKind::Picture, "2_BMP"));
+  ExpectSameImage(lookup.FindPicture("face.bmp", false), Embedded(ItemKind::Picture, "2_BMP"), "rewritten");
+  std::filesystem::remove("face.bmp");
+  EXPECT_FALSE(lookup.FindPicture("face.bmp", false));
+}
+
+TEST_F(InTemporaryFolder, DamagedOrForeignFileCountsAsMissing) {
+  PictureLookup lookup;
+  const auto bitmap = *FindEmbedded(ItemKind::Picture, "1_BMP");
+  Write("short.bmp", bitmap.first(600));
+  Write("header.bmp", bitmap.first(54));
+  Write("empty.bmp", {});
+  Write("icon.bmp", *FindEmbedded(ItemKind::Icon, "ABOUT_ICO"));
+  std::filesystem::create_directory("folder.bmp");
+  for (const char* name : {"short.bmp", "header.bmp", "empty.bmp", "icon.bmp", "folder.bmp"}) {
+    EXPECT_FALSE(lookup.FindControlPicture(name, false)) << name;
+  }
+}
+
+TEST_F(InTemporaryFolder, EmbeddedNameMissingFromTheCatalogueFallsBackToItsFile) {
+  PictureLookup lookup;
+  Write("extra.gif", *FindEmbedded(ItemKind::Picture, "LOGO_GIF"));
+  ExpectSameImage(lookup.FindControlPicture("~extra.gif", false), Embedded(ItemKind::Picture, "LOGO_GIF"), "~extra.gif");
+  ExpectSameImage(lookup.FindControlPicture("extra.gif", true), Embedded(ItemKind::Picture, "LOGO_GIF"), "definition");
+}
+
+TEST_F(InTemporaryFolder, IconFileIsReadOnlyForFileNames) {
+  PictureLookup lookup;
+  Write("mine.ico", *FindEmbedded(ItemKind::Icon, "ABOUT_ICO"));
+  ExpectSameImage(lookup.FindControlPicture("mine.ico", false), Embedded(ItemKind::Icon, "ABOUT_ICO"), "file");
+  EXPECT_FALSE(lookup.FindIcon("~mine.ico", false)) << "embedded names never reach a file";
+  EXPECT_FALSE(lookup.FindIcon("mine.ico", true));
+  Write("mine.cur", *FindEmbedded(ItemKind::Cursor, "HAND_CUR"));
+  EXPECT_FALSE(lookup.FindCursor("mine.cur", false)) << "the standard arrow";
+}
+
+}  // namespace
+}  // namespace tilebloom::ui

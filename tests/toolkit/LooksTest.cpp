@@ -1,0 +1,175 @@
+// Pixels read back from the canvas for the looks that matter.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "ToolkitFixture.h"
+#include "platform/testing/SampleWindows.h"
+#include "platform/testing/ToolkitDriver.h"
+
+namespace tilebloom::platform {
+namespace {
+
+using testing::Key;
+using testing::MemoryPictureSource;
+using testing::ToolkitDriver;
+
+constexpr std::uint32_t kYellow = 0xFFFF80;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kFace = 0xC0C0C0;
+constexpr std::uint32_t kGrey = 0x808080;
+constexpr std::uint32_t kBlack = 0x000000;
+
+class LooksTest : public ToolkitTest {
+ protected:
+  void SetUp() override { OpenAndSettle(window_); }
+  std::array<std::uint8_t, 16> latches_{};
+  Window window_{testing::SampleWindows::BoardWindow(), latches_};
+};
+
+TEST_F(LooksTest, PanelHasASunkenEdgeAroundItsFill) {
+  const Image shot = window_.Snapshot();
+  const Box panel = window_.ControlBox(1);
+  const int right = panel.x + panel.width - 1;
+  const int bottom = panel.y + panel.height - 1;
+  EXPECT_EQ(PixelAt(shot, panel.x, panel.y + 20), kGrey);          // outer, lowered: shadow top-left
+  EXPECT_EQ(PixelAt(shot, panel.x + 1, panel.y + 20), kBlack);     // inner: dark shadow
+  EXPECT_EQ(PixelAt(shot, right, panel.y + 20), kWhite);           // outer bottom-right: highlight
+  EXPECT_EQ(PixelAt(shot, right - 1, panel.y + 20), kFace);        // inner bottom-right: light
+  EXPECT_EQ(PixelAt(shot, panel.x + 20, bottom), kWhite);
+  EXPECT_EQ(PixelAt(shot, panel.x + 2, panel.y + 3), 0xFF0000u);   // the red fill
+  EXPECT_EQ(PixelAt(shot, panel.x - 1, panel.y + 20), kYellow);    // the window's background
+}
+
+TEST_F(LooksTest, FlatButtonShowsItsBorderOnlyUnderThePointerAndSinksWhileHeld) {
+  const Box box = window_.ControlBox(5);
+  const int mid_y = box.y + box.height / 2;
+  const std::uint32_t icon = MemoryPictureSource::ColourOf("shapes.ico") & 0xFFFFFF;
+  Image shot = window_.Snapshot();
+  EXPECT_EQ(PixelAt(shot, box.x, mid_y), kYellow);
+  EXPECT_EQ(PixelAt(shot, box.x + box.width - 1, mid_y), kYellow);
+  EXPECT_EQ(PixelAt(shot, box.x + 2, mid_y), kYellow);  // transparent background
+  EXPECT_EQ(PixelAt(shot, box.x + box.width / 2, mid_y), icon);
+
+  const auto [x, y] = Centre(window_, 5);
+  ToolkitDriver::MouseMove(window_, x, y);
+  ToolkitDriver::Pump();
+  shot = window_.Snapshot();
+  EXPECT_EQ(PixelAt(shot, box.x, mid_y), kWhite);
+  EXPECT_EQ(PixelAt(shot, box.x + box.width - 1, mid_y), kGrey);
+  EXPECT_EQ(PixelAt(shot, box.x + 2, mid_y), kYellow);
+
+  ToolkitDriver::MouseDown(window_, x, y);
+  ToolkitDriver::Pump();
+  shot = window_.Snapshot();
+  EXPECT_EQ(PixelAt(shot, box.x, mid_y), kGrey);
+  EXPECT_EQ(PixelAt(shot, box.x + box.width - 1, mid_y), kWhite);
+  ToolkitDriver::MouseUp(window_, x, y);
+  Drain(window_);
+
+  // An icon is centred, unscaled: 32 pixels wide whatever the button's size.
+  const int icon_left = box.x + (box.width - 32) / 2;
+  shot = window_.Snapshot();
+  EXPECT_EQ(PixelAt(shot, icon_left + 1, mid_y), icon);
+  EXPECT_EQ(PixelAt(shot, icon_left + 31, mid_y), icon);
+  EXPECT_NE(PixelAt(shot, icon_left + 32, mid_y), icon);
+  EXPECT_NE(PixelAt(shot, icon_left - 1, mid_y), icon);
+}
+
+TEST_F(LooksTest, TileOffIsRaisedAndOnIsSunkenWithDitherAndAShiftedPicture) {
+  const Box box = window_.ControlBox(11);
+  const std::uint32_t back = MemoryPictureSource::ColourOf("BACK.BMP") & 0xFFFFFF;
+  const int left = box.x + (box.width - 55) / 2;  // first column of the picture when off
+  const int mid_y = box.y + box.height / 2;
+  Image shot = window_.Snapshot();
+  EXPECT_EQ(PixelAt(shot, box.x, box.y), kWhite);
+  EXPECT_EQ(PixelAt(shot, box.x + box.width - 1, mid_y), kBlack);
+  EXPECT_EQ(PixelAt(shot, left, mid_y), back);
+  EXPECT_EQ(PixelAt(shot, left - 1, mid_y), kFace);
+  EXPECT_EQ(PixelAt(shot, box.x + 2, box.y + 2), kFace);
+  EXPECT_EQ(PixelAt(shot, box.x + 2, box.y + 3), kFace);
+
+  latches_[0] = 1;
+  window_.Redisplay();
+  shot = window_.Snapshot();
+  EXPECT_EQ(PixelAt(shot, box.x, box.y), kGrey);
+  EXPECT_EQ(PixelAt(shot, box.x + 1, box.y + 1), kBlack);
+  EXPECT_EQ(PixelAt(shot, box.x + box.width - 1, mid_y), kWhite);
+  const std::uint32_t uncovered = PixelAt(shot, left, mid_y);
+  EXPECT_TRUE(uncovered == kWhite || uncovered == kFace) << std::hex << uncovered;
+  EXPECT_NE(PixelAt(shot, left, mid_y), back);
+  EXPECT_EQ(PixelAt(shot, left + 1, mid_y), back);
+  EXPECT_EQ(PixelAt(shot, left + 55, mid_y), back);
+  // Dither: neighbouring pixels beside the picture alternate white and face.
+  const std::uint32_t a = PixelAt(shot, box.x + 2, box.y + 2);
+  const std::uint32_t b = PixelAt(shot, box.x + 3, box.y + 2);
+  const std::uint32_t c = PixelAt(shot, box.x + 2, box.y + 3);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(b, c);
+  EXPECT_TRUE((a == kWhite && b == kFace) || (a == kFace && b == kWhite));
+}
+
+TEST_F(LooksTest, FocusMarkIsADottedRectangleInsideTheFocusedControlOnceTheKeyboardIsUsed) {
+  const Box box = window_.ControlBox(11);
+  auto dots_on_top_line = [&](const Image& shot) {
+    int dots = 0;
+    for (int x = box.x + 3; x < box.x + box.width - 3; ++x) dots += PixelAt(shot, x, box.y + 3) == kBlack ? 1 : 0;
+    return dots;
+  };
+  window_.SetFocus(11);
+  window_.Redisplay();
+  EXPECT_EQ(dots_on_top_line(window_.Snapshot()), 0);  // no mark before the keyboard is used
+  window_.SetFocus(10);
+  ToolkitDriver::PressKey(Key::Tab);
+  ToolkitDriver::Pump();
+  ASSERT_EQ(window_.Focus(), 11);
+  window_.Redisplay();
+  const Image shot = window_.Snapshot();
+  const int dots = dots_on_top_line(shot);
+  EXPECT_GE(dots, (box.width - 6) / 2 - 1);
+  EXPECT_LE(dots, (box.width - 6) / 2 + 1);
+  EXPECT_NE(PixelAt(shot, box.x + 3, box.y + 3), PixelAt(shot, box.x + 4, box.y + 3));
+}
+
+TEST_F(ToolkitTest, TextIsDrawnOnTheBackgroundWithoutABoxOfItsOwn) {
+  Window window(testing::SampleWindows::InfoWindow());
+  OpenAndSettle(window);
+  const Image shot = window.Snapshot();
+  for (int control : {3, 4, 5, 6}) {
+    const Box box = window.ControlBox(control);
+    int panel = 0;
+    int ink = 0;
+    for (int y = box.y; y < box.y + box.height; ++y) {
+      for (int x = box.x; x < box.x + box.width; ++x) {
+        const std::uint32_t pixel = PixelAt(shot, x, y);
+        EXPECT_NE(pixel, kYellow) << control;
+        if (pixel == kBlack) ++panel;
+        if (pixel != kBlack) ++ink;
+      }
+    }
+    EXPECT_GT(panel, ink) << control;  // mostly the panel shows through
+    EXPECT_GT(ink, 20) << control;
+  }
+  // The link lines are cyan and underlined: a full cyan row near the bottom of the line.
+  const Box web = window.ControlBox(6);
+  bool underline = false;
+  for (int y = web.y; y < web.y + web.height; ++y) {
+    int cyan = 0;
+    for (int x = web.x; x < web.x + web.width; ++x) cyan += PixelAt(shot, x, y) == 0x00FFFFu ? 1 : 0;
+    underline = underline || cyan >= web.width - 2;
+  }
+  EXPECT_TRUE(underline);
+}
+
+TEST_F(ToolkitTest, ThreeDimensionalButtonIsGreyWithARaisedBevelAndTheDefaultOutline) {
+  Window window(testing::SampleWindows::InfoWindow());
+  OpenAndSettle(window);
+  const Image shot = window.Snapshot();
+  const Box licence = window.ControlBox(7);
+  EXPECT_EQ(PixelAt(shot, licence.x, licence.y + 3), kWhite);
+  EXPECT_EQ(PixelAt(shot, licence.x + licence.width - 1, licence.y + 3), kBlack);
+  EXPECT_EQ(PixelAt(shot, licence.x + 2, licence.y + 3), kFace);
+}
+
+}  // namespace
+}  // namespace tilebloom::platform

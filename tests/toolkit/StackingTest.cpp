@@ -1,0 +1,121 @@
+// A second window or a message box in front: the first takes no input until it closes.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "ToolkitFixture.h"
+#include "platform/MessageBox.h"
+#include "platform/testing/SampleWindows.h"
+#include "platform/testing/ToolkitDriver.h"
+#include "platform/testing/ToolkitProbe.h"
+
+namespace tilebloom::platform {
+namespace {
+
+using testing::Key;
+using testing::ToolkitDriver;
+using testing::ToolkitProbe;
+
+class StackingTest : public ToolkitTest {
+ protected:
+  void SetUp() override { OpenAndSettle(board_); }
+  std::array<std::uint8_t, 16> latches_{};
+  Window board_{testing::SampleWindows::BoardWindow(), latches_};
+};
+
+TEST_F(StackingTest, SecondWindowDisablesTheFirstUntilItCloses) {
+  const auto [tx, ty] = Centre(board_, 11);
+  const auto [bx, by] = Centre(board_, 4);
+  ToolkitDriver::MouseMove(board_, bx, by);
+  ToolkitDriver::Pump();
+  ASSERT_EQ(ToolkitProbe::Hovered(board_), 4);
+  {
+    Window info(testing::SampleWindows::InfoWindow());
+    OpenAndSettle(info);
+    EXPECT_EQ(ToolkitProbe::TopWindow(), &info);
+    EXPECT_FALSE(ToolkitProbe::IsEnabled(board_));
+    EXPECT_TRUE(ToolkitProbe::IsEnabled(info));
+    EXPECT_EQ(ToolkitProbe::Hovered(board_), 0);  // the hover border goes with the input
+
+    ToolkitDriver::Click(board_, tx, ty);
+    ToolkitDriver::CloseFromWindowManager(board_);
+    ToolkitDriver::Pump();
+    EXPECT_EQ(latches_[0], 0);
+    // Keys go to the window in front whatever window they were meant for.
+    ToolkitDriver::PressKey(Key::Escape);
+    const auto close = ToolkitDriver::TakeEvent(info);
+    ASSERT_TRUE(close.has_value());
+    EXPECT_EQ(close->number, kCloseWindow);
+    info.DefaultHandling(*close);
+    EXPECT_FALSE(info.IsOpen());
+  }
+  EXPECT_TRUE(Drain(board_).empty());
+  EXPECT_TRUE(ToolkitProbe::IsEnabled(board_));
+  ToolkitDriver::Click(board_, tx, ty);
+  const std::vector<Event> events = Drain(board_);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].control, 11);
+  EXPECT_EQ(latches_[0], 1);
+}
+
+TEST_F(StackingTest, DisabledWindowStillRepaintsWhenExposed) {
+  Window info(testing::SampleWindows::InfoWindow());
+  OpenAndSettle(info);
+  latches_[5] = 1;
+  board_.Redisplay();  // the program may still redraw a window that takes no input
+  EXPECT_EQ(PixelAt(board_.Snapshot(), board_.ControlBox(16).x, board_.ControlBox(16).y), 0x808080u);
+  info.DefaultHandling({kCloseWindow, 0});
+}
+
+TEST_F(StackingTest, MessageBoxIgnoresInputToTheWindowBehindIt) {
+  const auto [tx, ty] = Centre(board_, 12);
+  bool saw_disabled = false;
+  Script({
+      [&] {
+        saw_disabled = !ToolkitProbe::IsEnabled(board_);
+        ToolkitDriver::Click(board_, tx, ty);
+        ToolkitDriver::PressKey(Key::Tab);
+      },
+      [&] { ToolkitDriver::PressKey(Key::Enter); },
+  });
+  const MessageAnswer answer = ShowMessageBox("Sure?", "Question", "", MessageButtons::YesNo, MessageAnswer::Yes);
+  EXPECT_EQ(answer, MessageAnswer::No);  // Tab moved to No; the tile click went nowhere
+  EXPECT_TRUE(saw_disabled);
+  EXPECT_EQ(latches_[1], 0);
+  EXPECT_TRUE(Drain(board_).empty());
+  EXPECT_TRUE(ToolkitProbe::IsEnabled(board_));
+  EXPECT_EQ(ToolkitProbe::TopWindow(), &board_);
+
+  ToolkitDriver::Click(board_, tx, ty);
+  const std::vector<Event> events = Drain(board_);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(latches_[1], 1);
+}
+
+TEST_F(StackingTest, NestedLoopRunsInsideTheCallersLoop) {
+  // A runner's event step that opens a second window and runs its loop to the end.
+  const auto [ax, ay] = Centre(board_, 10);
+  ToolkitDriver::Click(board_, ax, ay);
+  auto about = ToolkitDriver::TakeEvent(board_);
+  ASSERT_TRUE(about.has_value());
+  ASSERT_EQ(about->control, 10);
+
+  Window info(testing::SampleWindows::InfoWindow());
+  std::vector<int> seen;
+  Script({[&] {
+    const auto [rx, ry] = Centre(info, 8);
+    ToolkitDriver::Click(info, rx, ry);  // the close-action Return button
+  }});
+  info.Open();
+  while (info.IsOpen()) {
+    const Event event = info.WaitEvent();
+    seen.push_back(event.number);
+    info.DefaultHandling(event);
+    info.AfterEvent();
+  }
+  EXPECT_EQ(seen, (std::vector<int>{kOpenWindow, kCloseWindow}));
+  EXPECT_TRUE(ToolkitProbe::IsEnabled(board_));
+}
+
+}  // namespace
+}  // namespace tilebloom::platform
