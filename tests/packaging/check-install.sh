@@ -38,5 +38,5 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 grep -q "<binary>tilebloom</binary>" "$metainfo" || fail "the metainfo does not provide the binary tilebloom"
 
 # AppStream's own check of an installed tree: metainfo and desktop entry together.
-appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
+appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli rejects the installed tree"
 echo "OK: installed into $prefix"
