@@ -112,7 +112,18 @@ about_x=$1 about_y=$2
 # Centred on the screen (1024 by 768) as its definition asks.
 [ $(( about_x * 2 + $3 )) -ge 1022 ] && [ $(( about_x * 2 + $3 )) -le 1026 ] || fail "About is not centred horizontally"
 
-[ -n "$shots" ] && import -window root "$shots/about-e2e.png"
+# What the X server shows: the pale yellow rim and the black panel of the About window.
+pixel() { convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'; }
+if command -v import >/dev/null && command -v convert >/dev/null; then
+  import -window root "$work/shot.png" || fail "cannot take a screenshot"
+  [ -n "$shots" ] && cp "$work/shot.png" "$shots/about-e2e.png"
+  rim=$(pixel $((about_x + 3 + 2)) $((about_y + 3 + 2)))
+  panel=$(pixel $((about_x + 3 + $(px_x 10))) $((about_y + 3 + $(px_y 40))))
+  [ "$rim" = "#FFFF80" ] || fail "the About window's rim shows $rim, not pale yellow #FFFF80"
+  [ "$panel" = "#000000" ] || fail "the About window's panel shows $panel, not black"
+else
+  say "note: no ImageMagick, the About window's pixels are not checked"
+fi
 
 frame=3
 lines() { wc -l < "$log"; }
