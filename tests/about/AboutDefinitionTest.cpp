@@ -1,6 +1,7 @@
 // The About window's definition as data, and how it looks once open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "app/ErrorReporter.h"
 #include "app/Globals.h"
@@ -78,10 +79,8 @@ void AboutTest::Script(std::vector<std::function<void()>> steps) {
 
 platform::Window& AboutTest::Top() {
   platform::Window* top = ToolkitProbe::TopWindow();
-  if (top == nullptr) {
-    ADD_FAILURE() << "no window is open";
-    std::abort();
-  }
+  // Thrown through the loop that waits, so the test fails instead of the whole suite.
+  if (top == nullptr) throw std::runtime_error("no window is open");
   return *top;
 }
 
