@@ -1,0 +1,92 @@
+// The fixture's shared pieces.
+#include "AboutFixture.h"
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "app/ErrorReporter.h"
+#include "app/Globals.h"
+#include "platform/Toolkit.h"
+#include "platform/testing/ToolkitDriver.h"
+#include "platform/testing/ToolkitProbe.h"
+#include "ui/CataloguePictureSource.h"
+
+namespace tilebloom::ui {
+
+using platform::testing::ToolkitDriver;
+using platform::testing::ToolkitProbe;
+
+namespace {
+
+CataloguePictureSource& Pictures() {
+  static CataloguePictureSource source;
+  return source;
+}
+
+// Stops the windowing layer once all tests have run, so leak checks see a clean exit.
+class WindowingEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    platform::SetPictureSource(nullptr);
+    platform::StopWindowing();
+    app::GlobalErrorReporter().TearDown();
+  }
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new WindowingEnvironment);
+
+}  // namespace
+
+void RecordingSoundPlayer::Beep(std::uint32_t code) {
+  played.push_back({code, ToolkitProbe::OpenMessageBox().has_value()});
+}
+
+void AboutTest::SetUpTestSuite() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(platform::StartWindowing());
+  platform::SetPictureSource(&Pictures());
+  ToolkitDriver::UseFakeClock(true);
+  app::GlobalErrorReporter().SetUp();
+}
+
+void AboutTest::SetUp() {
+  platform::SetUrlOpener(&opener_);
+  platform::SetSoundPlayer(&sounds_);
+}
+
+void AboutTest::TearDown() {
+  ToolkitDriver::SetIdleHook(nullptr);
+  ToolkitDriver::Pump();  // leftovers of one test must not reach the next
+  platform::SetUrlOpener(nullptr);
+  platform::SetSoundPlayer(nullptr);
+}
+
+void AboutTest::Script(std::vector<std::function<void()>> steps) {
+  auto remaining = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
+  auto next = std::make_shared<std::size_t>(0);
+  ToolkitDriver::SetIdleHook([remaining, next] {
+    if (*next < remaining->size()) {
+      (*remaining)[(*next)++]();
+      return;
+    }
+    ADD_FAILURE() << "the script ran out while a window was still waiting";
+    ToolkitDriver::PressKey(platform::testing::Key::Enter);
+    ToolkitDriver::PressKey(platform::testing::Key::Escape);
+  });
+}
+
+platform::Window& AboutTest::Top() {
+  platform::Window* top = ToolkitProbe::TopWindow();
+  // Thrown through the loop that waits, so the test fails instead of the whole suite.
+  if (top == nullptr) throw std::runtime_error("no window is open");
+  return *top;
+}
+
+std::pair<int, int> AboutTest::Centre(const platform::Window& window, int control) {
+  const platform::Box box = window.ControlBox(control);
+  return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+}  // namespace tilebloom::ui
