@@ -137,10 +137,16 @@ void EventPump::Register(Window::Impl* window) {
 void EventPump::Unregister(Window::Impl* window) {
   auto& stack = WindowStack();
   stack.erase(std::remove(stack.begin(), stack.end(), window), stack.end());
-  if (Window::Impl* top = Top()) {
-    top->dirty = true;
-    if (top->sdl != nullptr && top->shown) SDL_RaiseWindow(top->sdl);
-  }
+  if (Window::Impl* top = Top()) top->dirty = true;
+}
+
+void EventPump::ActivateTop() {
+  Window::Impl* top = Top();
+  if (top == nullptr || top->sdl == nullptr || !top->shown) return;
+  SDL_RaiseWindow(top->sdl);
+  // Without a window manager nobody else hands the keyboard focus back once the window that
+  // had it is gone.
+  SDL_SetWindowInputFocus(top->sdl);
 }
 
 Window::Impl* EventPump::Top() { return WindowStack().empty() ? nullptr : WindowStack().back(); }

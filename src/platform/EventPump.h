@@ -13,6 +13,8 @@ class EventPump {
   // A newly opened window goes on top; the one below it takes no input until it closes.
   static void Register(Window::Impl* window);
   static void Unregister(Window::Impl* window);
+  // Brings the window that now takes input to the front, with the keyboard focus.
+  static void ActivateTop();
   static Window::Impl* Top();
   static const std::vector<Window::Impl*>& Stack();
 

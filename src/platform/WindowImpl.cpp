@@ -181,6 +181,7 @@ void Window::Impl::Close() {
   sdl = nullptr;
   sdl_id = 0;
   hovered = pressed = captured_region = 0;
+  EventPump::ActivateTop();
 }
 
 void Window::Impl::OnDisabled() {

@@ -152,14 +152,8 @@ xdotool mousemove --sync $((about_x + 5)) $((about_y + 5)) key Escape
 wait_for "the About window to close" about_gone
 kill -0 "$pid" 2>/dev/null || fail "the program ended with About"
 
-# A second Escape ends the program. Xvfb runs no window manager, and SDL gives a window the
-# keyboard focus itself when it shows it (reverting to none), so once About is destroyed nobody
-# hands the focus back to the main window; a desktop's window manager would.
-focus=$(xdotool getwindowfocus 2>/dev/null || echo 0)
-if [ "$focus" != "$main" ]; then
-  say "note: keyboard focus is $focus, not the main window, after About closed; focusing it"
-  xdotool windowfocus --sync "$main" || fail "cannot give the main window the keyboard focus"
-fi
+# A second Escape ends the program: the keyboard focus went back to the main window although
+# Xvfb runs no window manager to hand it over.
 set -- $(geometry "$main")
 xdotool mousemove --sync $(($1 + 100)) $(($2 + 200)) key Escape
 ended() { ! kill -0 "$pid" 2>/dev/null; }
