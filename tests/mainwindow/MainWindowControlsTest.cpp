@@ -47,6 +47,7 @@ TEST_F(MainWindowTest, EachSetButtonDealsItsSet) {
       const std::vector<std::string> faces = IdentityFaces(c.face_prefix);
       EXPECT_EQ(Picture(1), faces[0]) << c.control;
       EXPECT_EQ(Picture(9), faces[8]) << c.control;
+      EXPECT_TRUE(ToolkitProbe::HasPicture(Main(), 11)) << c.control;  // found whatever its case
     });
   }
   steps.push_back([] { ToolkitDriver::PressKey(Key::Escape); });
@@ -121,7 +122,7 @@ TEST_F(MainWindowTest, AboutInTheMiddleOfATurnKeepsTheTurn) {
   });
 }
 
-TEST_F(MainWindowTest, EnterPressesTheInvisibleButtonUnlessAButtonHasTheFocus) {
+TEST_F(MainWindowTest, EnterPressesTheInvisibleButtonUnlessAButtonHasTheFocusAndSpaceClicksATile) {
   PlayMain({
       [this] {
         EXPECT_EQ(ToolkitProbe::Focused(Main()), 1);  // the panel
@@ -137,6 +138,11 @@ TEST_F(MainWindowTest, EnterPressesTheInvisibleButtonUnlessAButtonHasTheFocus) {
         EXPECT_EQ(services_.draws, 16);
         EXPECT_EQ(Pictures(), AllBacks());
         EXPECT_EQ(Looks(), std::vector<Look>(16, Look::Off));
+        ToolkitDriver::PressKey(Key::Space);  // the space bar clicks the focused tile
+      },
+      [this] {
+        EXPECT_EQ(Picture(16), "~8.bmp");
+        EXPECT_EQ(TileLook(16), Look::On);
         for (int i = 0; i < 3; ++i) ToolkitDriver::PressKey(Key::Tab);  // round to 2, 3, 4
       },
       [this] {

@@ -85,6 +85,7 @@ void MainWindowTest::PlayMain(std::vector<Step> steps) {
   ToolkitDriver::SetIdleHook(nullptr);
   main_ = nullptr;
   EXPECT_EQ(*steps_run_, script->size()) << "Main returned before the script's end";
+  EXPECT_EQ(ToolkitProbe::TopWindow(), nullptr) << "a window outlived Main";
   EXPECT_EQ(reporter.Entries().size(), entries_before);
   EXPECT_EQ(reporter.CurrentProcedure(), "Caller");
   reporter.PopProcedureName();
@@ -113,6 +114,16 @@ Look MainWindowTest::TileLook(int slot) const {
   if (corner == platform::kHighlight && !dither) return Look::Off;
   if (corner == platform::kShadow && dither) return Look::On;
   return Look::Other;
+}
+
+std::vector<std::uint32_t> MainWindowTest::TileCentre(int slot) const {
+  const platform::Image shot = Main().Snapshot();
+  const platform::Box box = Main().ControlBox(10 + slot);
+  std::vector<std::uint32_t> pixels;
+  for (int y = -10; y <= 10; ++y) {
+    for (int x = -10; x <= 10; ++x) pixels.push_back(shot.At(box.x + box.width / 2 + x, box.y + box.height / 2 + y));
+  }
+  return pixels;
 }
 
 std::vector<Look> MainWindowTest::Looks() const {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ using Step = std::function<void()>;
 
 // How a tile control is drawn now: raised (off), sunken with the dither (on), or neither.
 enum class Look { Off, On, Other };
+inline std::ostream& operator<<(std::ostream& out, Look look) {
+  return out << (look == Look::Off ? "off" : look == Look::On ? "on" : "other");
+}
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -37,6 +41,7 @@ class MainWindowTest : public ::testing::Test {
   std::string Picture(int slot) const;       // the picture name tile `slot` shows
   std::vector<std::string> Pictures() const;  // all sixteen, slot 1 first
   Look TileLook(int slot) const;
+  std::vector<std::uint32_t> TileCentre(int slot) const;  // the middle 21 by 21 pixels of a tile
   std::vector<Look> Looks() const;
 
   FakeGameServices services_;

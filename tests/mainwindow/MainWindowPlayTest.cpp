@@ -65,8 +65,23 @@ class PlayTest : public MainWindowTest {
 
 TEST_F(PlayTest, WinningAndAnsweringYesDealsAgain) {
   WinSeen seen;
-  std::vector<Step> steps = WinningGame(seen, [] { ToolkitDriver::PressKey(Key::Enter); });
+  // Escape, the window manager's close and clicks on the board behind do not end the box.
+  std::vector<Step> steps = WinningGame(seen, [this] {
+    ToolkitDriver::PressKey(Key::Escape);
+    ToolkitDriver::CloseFromWindowManager(Main());
+    ClickTile(1);
+  });
   steps.push_back([this] {
+    ASSERT_TRUE(ToolkitProbe::OpenMessageBox().has_value());
+    EXPECT_TRUE(Main().IsOpen());
+    ToolkitDriver::CloseFromWindowManager(*ToolkitProbe::OpenMessageBox()->window);
+  });
+  steps.push_back([] {
+    ASSERT_TRUE(ToolkitProbe::OpenMessageBox().has_value());
+    ToolkitDriver::PressKey(Key::Enter);
+  });
+  steps.push_back([this] {
+    EXPECT_TRUE(Main().IsOpen());
     EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
     EXPECT_EQ(services_.draws, 32);  // a second deal
     EXPECT_EQ(Pictures(), AllBacks());
@@ -122,7 +137,11 @@ TEST_F(PlayTest, WinningAndAnsweringNoKeepsTheFinishedBoard) {
 
 TEST_F(PlayTest, NonMatchingPairIsShownForTheWholePauseThenTurnsBack) {
   std::vector<std::vector<std::string>> shown_at_pause;  // tiles 1 and 2 as each pause starts
-  services_.on_pause = [this, &shown_at_pause] { shown_at_pause.push_back({Picture(1), Picture(2)}); };
+  std::vector<bool> drawn_unlike_a_back;                 // tile 2's pixels then, against tile 3's
+  services_.on_pause = [this, &shown_at_pause, &drawn_unlike_a_back] {
+    shown_at_pause.push_back({Picture(1), Picture(2)});
+    drawn_unlike_a_back.push_back(TileCentre(2) != TileCentre(3));
+  };
   std::int32_t start = 0;
   PlayMain({
       [this, &start] {
@@ -139,6 +158,8 @@ TEST_F(PlayTest, NonMatchingPairIsShownForTheWholePauseThenTurnsBack) {
         EXPECT_EQ(services_.now, start + 50);
         EXPECT_EQ(Pictures(), AllBacks());
         EXPECT_EQ(Looks(), std::vector<Look>(16, Look::Off));
+        EXPECT_EQ(TileCentre(1), TileCentre(3));
+        EXPECT_EQ(TileCentre(2), TileCentre(3));
         ClickTile(9);  // the partner of slot 1 now starts a new turn
       },
       [this] {
@@ -149,6 +170,7 @@ TEST_F(PlayTest, NonMatchingPairIsShownForTheWholePauseThenTurnsBack) {
   });
   EXPECT_EQ(shown_at_pause, (std::vector<std::vector<std::string>>{
                                 {"~1.bmp", "~BACK.BMP"}, {"~1.bmp", "~2.bmp"}, {"~BACK.BMP", "~BACK.BMP"}}));
+  EXPECT_EQ(drawn_unlike_a_back, (std::vector<bool>{false, true, false}));
   EXPECT_TRUE(sounds_.codes.empty());
 }
 
