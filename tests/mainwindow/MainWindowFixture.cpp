@@ -1,0 +1,143 @@
+// The main window fixture's shared pieces.
+#include "MainWindowFixture.h"
+
+#include <cstdlib>
+
+#include "app/ErrorReporter.h"
+#include "app/Globals.h"
+#include "platform/Canvas.h"
+#include "platform/Toolkit.h"
+#include "platform/testing/ToolkitDriver.h"
+#include "platform/testing/ToolkitProbe.h"
+#include "ui/CataloguePictureSource.h"
+#include "ui/MainWindow.h"
+
+namespace tilebloom::ui {
+
+using platform::testing::Key;
+using platform::testing::ToolkitDriver;
+using platform::testing::ToolkitProbe;
+
+namespace {
+
+CataloguePictureSource& Catalogue() {
+  static CataloguePictureSource catalogue;
+  return catalogue;
+}
+
+// Stops the windowing layer once all tests have run, so leak checks see a clean exit.
+class WindowingEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    platform::SetPictureSource(nullptr);
+    platform::StopWindowing();
+  }
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new WindowingEnvironment);
+
+}  // namespace
+
+void MainWindowTest::SetUpTestSuite() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(platform::StartWindowing());
+  platform::SetPictureSource(&Catalogue());
+  ToolkitDriver::UseFakeClock(true);
+  app::GlobalErrorReporter().SetUp();
+}
+
+void MainWindowTest::SetUp() {
+  SetGameServices(&services_);
+  platform::SetSoundPlayer(&sounds_);
+}
+
+void MainWindowTest::TearDown() {
+  ToolkitDriver::SetIdleHook(nullptr);
+  ToolkitDriver::Pump();  // leftovers of one test must not reach the next
+  SetGameServices(nullptr);
+  platform::SetSoundPlayer(nullptr);
+}
+
+void MainWindowTest::PlayMain(std::vector<Step> steps) {
+  app::ErrorReporter& reporter = app::GlobalErrorReporter();
+  reporter.PushProcedureName("Caller");
+  const std::size_t entries_before = reporter.Entries().size();
+  steps.insert(steps.begin(), [this, &reporter] {
+    main_ = ToolkitProbe::TopWindow();
+    EXPECT_EQ(reporter.CurrentProcedure(), "Main");
+  });
+  auto script = std::make_shared<std::vector<Step>>(std::move(steps));
+  *steps_run_ = 0;
+  ToolkitDriver::SetIdleHook([script, run = steps_run_] {
+    if (*run < script->size()) {
+      (*script)[(*run)++]();
+      return;
+    }
+    ADD_FAILURE() << "the script ran out while a window was still waiting";
+    if (++*run > script->size() + 20) std::abort();  // nothing closes: give up on the whole run
+    ToolkitDriver::PressKey(Key::Enter);
+    ToolkitDriver::PressKey(Key::Escape);
+  });
+
+  ui::Main();
+
+  ToolkitDriver::SetIdleHook(nullptr);
+  main_ = nullptr;
+  EXPECT_EQ(*steps_run_, script->size()) << "Main returned before the script's end";
+  EXPECT_EQ(ToolkitProbe::TopWindow(), nullptr) << "a window outlived Main";
+  EXPECT_EQ(reporter.Entries().size(), entries_before);
+  EXPECT_EQ(reporter.CurrentProcedure(), "Caller");
+  reporter.PopProcedureName();
+}
+
+void MainWindowTest::ClickControl(int control) const {
+  const platform::Box box = Main().ControlBox(control);
+  ToolkitDriver::Click(Main(), box.x + box.width / 2, box.y + box.height / 2);
+}
+
+std::string MainWindowTest::Picture(int slot) const { return ToolkitProbe::PictureName(Main(), 10 + slot); }
+
+std::vector<std::string> MainWindowTest::Pictures() const {
+  std::vector<std::string> names;
+  for (int slot = 1; slot <= 16; ++slot) names.push_back(Picture(slot));
+  return names;
+}
+
+Look MainWindowTest::TileLook(int slot) const {
+  const platform::Image shot = Main().Snapshot();
+  const platform::Box box = Main().ControlBox(10 + slot);
+  const std::uint32_t corner = shot.At(box.x, box.y);
+  // The left margin between the border and the centred picture shows the dither when on.
+  const int margin_x = box.x + 2;
+  const bool dither = shot.At(margin_x, box.y + 2) != shot.At(margin_x, box.y + 3);
+  if (corner == platform::kHighlight && !dither) return Look::Off;
+  if (corner == platform::kShadow && dither) return Look::On;
+  return Look::Other;
+}
+
+std::vector<std::uint32_t> MainWindowTest::TileCentre(int slot) const {
+  const platform::Image shot = Main().Snapshot();
+  const platform::Box box = Main().ControlBox(10 + slot);
+  std::vector<std::uint32_t> pixels;
+  for (int y = -10; y <= 10; ++y) {
+    for (int x = -10; x <= 10; ++x) pixels.push_back(shot.At(box.x + box.width / 2 + x, box.y + box.height / 2 + y));
+  }
+  return pixels;
+}
+
+std::vector<Look> MainWindowTest::Looks() const {
+  std::vector<Look> looks;
+  for (int slot = 1; slot <= 16; ++slot) looks.push_back(TileLook(slot));
+  return looks;
+}
+
+std::vector<std::string> IdentityFaces(const std::string& prefix) {
+  std::vector<std::string> names;
+  for (int slot = 1; slot <= 16; ++slot) names.push_back(prefix + std::to_string((slot - 1) % 8 + 1) + ".bmp");
+  return names;
+}
+
+std::vector<std::string> AllBacks() { return std::vector<std::string>(16, "~BACK.BMP"); }
+
+}  // namespace tilebloom::ui
