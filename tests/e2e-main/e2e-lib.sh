@@ -1,4 +1,5 @@
 # Helpers shared by the end-to-end scripts: failing loudly, waiting with deadlines, the running program.
+# shellcheck shell=bash disable=SC2034  # sets work and exit_code for the scripts that source it
 
 fail() {
   echo "FAIL: $*" >&2

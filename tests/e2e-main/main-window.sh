@@ -6,6 +6,7 @@
 # Needs DISPLAY (run it under xvfb-run with a 1024x768 screen at 96 dpi), xdotool, xwininfo and ImageMagick.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/e2e-lib.sh
 source "$here/e2e-lib.sh"
 
 program=$(realpath "${1:?program path}")
@@ -101,7 +102,9 @@ expect_fresh_settings() {
 }
 
 expect_empty_folder() {
-  [ -z "$(ls -A "$1")" ] || fail "$2 should stay empty but holds: $(ls -A "$1" | tr '\n' ' ')"
+  local left
+  left=$(find "$1" -mindepth 1 -printf '%P ')
+  [ -z "$left" ] || fail "$2 should stay empty but holds: $left"
 }
 
 make_work_folder
@@ -119,10 +122,12 @@ geometry=$(xwininfo -id "$window")
 field() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$geometry"; }
 x=$(field "Absolute upper-left X") y=$(field "Absolute upper-left Y")
 w=$(field "Width") h=$(field "Height")
-[ "$w" = "$kClientW" ] && [ "$h" = "$kClientH" ] ||
+if [ "$w" != "$kClientW" ] || [ "$h" != "$kClientH" ]; then
   fail "client area is ${w}x${h}, expected ${kClientW}x${kClientH}"
-[ "$x" = "$kLeft" ] && [ "$y" = "$kTop" ] ||
+fi
+if [ "$x" != "$kLeft" ] || [ "$y" != "$kTop" ]; then
   fail "client area's top left is at ($x, $y), expected ($kLeft, $kTop): not centred"
+fi
 note "window ${w}x${h} at ($x, $y)"
 
 title=$(xdotool getwindowname "$window")
@@ -157,12 +162,14 @@ fi
 # Background in the corners and beside the buttons, the red panel around the grid.
 readonly kYellow='#FFFF80' kRed='#FF0000'
 for point in "0 0" "302 0" "301 20" "0 308" "302 308" "150 307" "2 150"; do
-  colour=$(client_pixel "$work/screen.png" $point)
-  [ "$colour" = "$kYellow" ] || fail "background at client ($point) is $colour, expected $kYellow"
+  read -r px py <<<"$point"
+  colour=$(client_pixel "$work/screen.png" "$px" "$py")
+  [ "$colour" = "$kYellow" ] || fail "background at client ($px, $py) is $colour, expected $kYellow"
 done
 for point in "15 150" "290 150" "150 50" "150 298" "10 300" "294 46"; do
-  colour=$(client_pixel "$work/screen.png" $point)
-  [ "$colour" = "$kRed" ] || fail "panel at client ($point) is $colour, expected $kRed"
+  read -r px py <<<"$point"
+  colour=$(client_pixel "$work/screen.png" "$px" "$py")
+  [ "$colour" = "$kRed" ] || fail "panel at client ($px, $py) is $colour, expected $kRed"
 done
 note "pale yellow background and red panel"
 
