@@ -1,0 +1,59 @@
+// The floor for start-up figures: about the least an SDL2 program does to show a window with one line
+// of text, drawn the way Tilebloom draws (software window surface, no OpenGL).
+// Usage: startup_floor FONT_FILE   (the font file is resolved beforehand, so no fontconfig here)
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kWidth = 303;
+constexpr int kHeight = 309;
+constexpr int kPixelEm = 11;  // 8 points at 96 dpi
+
+void Draw(SDL_Window* window, SDL_Surface* text) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) return;
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 128));
+  SDL_Rect where{8, 8, 0, 0};
+  SDL_BlitSurface(text, nullptr, surface, &where);
+  SDL_UpdateWindowSurface(window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: startup_floor FONT_FILE\n", stderr);
+    return 2;
+  }
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
+    std::fprintf(stderr, "startup_floor: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = SDL_CreateWindow("Startup floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                        kHeight, 0);
+  TTF_Font* font = TTF_OpenFont(argv[1], kPixelEm);
+  if (window == nullptr || font == nullptr) {
+    std::fprintf(stderr, "startup_floor: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Surface* text = TTF_RenderUTF8_Blended(font, "Tilebloom: one line of text", SDL_Color{0, 0, 0, 255});
+  Draw(window, text);
+
+  bool running = true;
+  SDL_Event event;
+  while (running && SDL_WaitEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) running = false;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) running = false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) Draw(window, text);
+  }
+  SDL_FreeSurface(text);
+  TTF_CloseFont(font);
+  SDL_DestroyWindow(window);
+  TTF_Quit();
+  SDL_Quit();
+  return 0;
+}

@@ -1,0 +1,43 @@
+# Helpers shared by the end-to-end scripts: failing loudly, waiting with deadlines, the running program.
+# shellcheck shell=bash disable=SC2034  # sets work and exit_code for the scripts that source it
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${program_stderr:-}" ] && [ -s "$program_stderr" ]; then
+    echo "--- the program's standard error:" >&2
+    cat "$program_stderr" >&2
+  fi
+  exit 1
+}
+
+note() { echo "ok: $*"; }
+
+# Milliseconds on a monotonic-enough clock, for deadlines.
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# A fresh folder for one run; removed again when the script ends.
+make_work_folder() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/tilebloom-e2e.XXXXXX")
+  program_pid=
+  trap stop_leftovers EXIT
+}
+
+stop_leftovers() {
+  if [ -n "${program_pid:-}" ] && kill -0 "$program_pid" 2>/dev/null; then
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  fi
+  [ -n "${work:-}" ] && rm -rf "$work"
+}
+
+# Waits up to $2 seconds for process $1 to end and sets `exit_code`.
+wait_for_exit() {
+  local pid=$1 seconds=$2 deadline
+  deadline=$(( $(now_ms) + seconds * 1000 ))
+  while kill -0 "$pid" 2>/dev/null; do
+    [ "$(now_ms)" -lt "$deadline" ] || fail "the program (pid $pid) still runs ${seconds}s later"
+    sleep 0.02
+  done
+  exit_code=0
+  wait "$pid" || exit_code=$?
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# End to end: without any display the program says so in one line and exits with an error, not a crash.
+# Usage: no-display.sh PROGRAM
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/e2e-lib.sh
+source "$here/e2e-lib.sh"
+
+program=$(realpath "${1:?program path}")
+[ -x "$program" ] || fail "no program at $program"
+
+make_work_folder
+# A login session has a private runtime folder; without one libwayland adds a complaint of its own.
+mkdir -p "$work/home" "$work/current" "$work/runtime"
+chmod 700 "$work/runtime"
+program_stderr=$work/stderr
+
+cd "$work/current"
+exit_code=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+  HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/runtime" \
+  timeout 20 "$program" 2>"$program_stderr" >/dev/null || exit_code=$?
+
+[ "$exit_code" -ne 124 ] || fail "the program was still running 20s later"
+[ "$exit_code" -ne 0 ] || fail "the program exited with 0 although it had no display"
+[ "$exit_code" -lt 128 ] || fail "the program died of signal $(( exit_code - 128 )) (exit code $exit_code)"
+lines=$(wc -l <"$program_stderr")
+[ "$lines" -eq 1 ] || fail "standard error should hold one line, holds $lines"
+[ -z "$(ls -A "$work/current")" ] || fail "the program left files in the current folder: $(ls -A "$work/current")"
+note "exit code $exit_code, standard error: $(cat "$program_stderr")"
