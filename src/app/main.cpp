@@ -1,6 +1,5 @@
 // Tilebloom's entry: start-up, the main window, shutdown.
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/ErrorReporter.h"
 #include "app/Globals.h"
@@ -10,20 +9,6 @@
 #include "ui/GameServices.h"
 #include "ui/MainWindow.h"
 
-namespace {
-
-// True when the environment names a display or a video driver. Without one the video layer would
-// fall back to an invisible off-screen driver and the game would wait for input that never comes.
-bool DisplayNamed() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "SDL_VIDEODRIVER"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && value[0] != '\0') return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 int main() {
   using namespace tilebloom;
 
@@ -32,7 +17,7 @@ int main() {
   app::ErrorReporter& errors = app::GlobalErrorReporter();
   app::SettingsFile& settings = app::GlobalSettingsFile();
 
-  if (!DisplayNamed() || !platform::StartWindowing()) {
+  if (!platform::StartWindowing()) {
     std::fputs("tilebloom: cannot open a display; Tilebloom needs a graphical desktop.\n", stderr);
     return 1;
   }

@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/FontCache.h"
 #include "platform/ToolkitState.h"
+#include "platform/X11ErrorGuard.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -16,6 +18,16 @@ namespace {
 PictureSource* picture_source = nullptr;
 int dpi = 96;
 bool started = false;
+
+// SDL falls back to an invisible off-screen driver when no display can be opened; a player
+// would then face a program that waits for input that can never come.
+bool OnlyInvisibleDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return true;
+  const bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return invisible && (asked == nullptr || std::strcmp(asked, driver) != 0);
+}
 
 int ReadDpi() {
   float horizontal = 0;
@@ -38,7 +50,14 @@ bool StartWindowing() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Before SDL's X11 driver starts: it restores the handler it found when it shuts down, which
+  // is exactly when the stale wakeup error surfaces.
+  IgnoreStaleWakeupErrors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (OnlyInvisibleDriver()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
