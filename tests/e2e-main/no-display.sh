@@ -16,15 +16,26 @@ chmod 700 "$work/runtime"
 program_stderr=$work/stderr
 
 cd "$work/current"
-exit_code=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
-  HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/runtime" \
-  timeout 20 "$program" 2>"$program_stderr" >/dev/null || exit_code=$?
 
-[ "$exit_code" -ne 124 ] || fail "the program was still running 20s later"
-[ "$exit_code" -ne 0 ] || fail "the program exited with 0 although it had no display"
-[ "$exit_code" -lt 128 ] || fail "the program died of signal $(( exit_code - 128 )) (exit code $exit_code)"
-lines=$(wc -l <"$program_stderr")
-[ "$lines" -eq 1 ] || fail "standard error should hold one line, holds $lines"
-[ -z "$(ls -A "$work/current")" ] || fail "the program left files in the current folder: $(ls -A "$work/current")"
-note "exit code $exit_code, standard error: $(cat "$program_stderr")"
+# Runs the program with the display settings given as arguments and checks it refuses cleanly.
+expect_refusal() {
+  local case_name=$1
+  shift
+  local exit_code=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/runtime" "$@" \
+    timeout 20 "$program" 2>"$program_stderr" >/dev/null || exit_code=$?
+
+  [ "$exit_code" -ne 124 ] || fail "$case_name: the program was still running 20s later"
+  [ "$exit_code" -ne 0 ] || fail "$case_name: the program exited with 0 although it had no display"
+  [ "$exit_code" -lt 128 ] || fail "$case_name: the program died of signal $(( exit_code - 128 ))"
+  local lines
+  lines=$(wc -l <"$program_stderr")
+  [ "$lines" -eq 1 ] || fail "$case_name: standard error should hold one line, holds $lines"
+  [ -z "$(ls -A "$work/current")" ] || fail "$case_name: the program left files in the current folder"
+  note "$case_name: exit code $exit_code, standard error: $(cat "$program_stderr")"
+}
+
+expect_refusal "no display named"
+# A display name with no server behind it: the video layer must not fall back to drawing nowhere.
+expect_refusal "a display that is not there" DISPLAY=:9987
