@@ -168,9 +168,10 @@ void EventPump::Pump(Window::Impl* waiter, bool block) {
     return;
   }
 
-  // Sleep until input arrives; wake early only when a tooltip is due.
+  // Sleep until input arrives; wake early only when a tooltip is due. With nothing due the
+  // program sleeps for good: an idle game takes no processor time at all.
   SDL_Event event;
-  const int timeout = next_timer >= 0 ? std::max(next_timer, 1) : 1000;
+  const int timeout = next_timer >= 0 ? std::max(next_timer, 1) : -1;
   if (SDL_WaitEventTimeout(&event, timeout) != 0) Route(event);
   DrainPending();
   RunTimers();
