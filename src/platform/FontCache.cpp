@@ -48,18 +48,18 @@ std::string FindFile(const std::string& family, bool bold, bool italic) {
 
 }  // namespace
 
-Font* FontCache::Get(const FontSpec& spec, int dpi) {
+Font* FontCache::Get(const FontSpec& wanted, int dpi) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
   Cache& cache = TheCache();
-  const bool bold = spec.weight >= 600;
-  const auto key = std::make_tuple(spec.family, bold, spec.italic);
+  const bool bold = wanted.weight >= 600;
+  const auto key = std::make_tuple(wanted.family, bold, wanted.italic);
   auto file = cache.files.find(key);
-  if (file == cache.files.end()) file = cache.files.emplace(key, FindFile(spec.family, bold, spec.italic)).first;
+  if (file == cache.files.end()) file = cache.files.emplace(key, FindFile(wanted.family, bold, wanted.italic)).first;
   if (file->second.empty()) return nullptr;
 
   // Open at the pixel em directly (72 dpi inside SDL_ttf), so 8 pt at 96 dpi is exactly 11 pixels
   // rather than FreeType's fractional 10.67.
-  const int em = DialogUnits::PixelEm(spec.points, dpi);
+  const int em = DialogUnits::PixelEm(wanted.points, dpi);
   const auto font_key = std::make_pair(file->second, em);
   auto font = cache.fonts.find(font_key);
   if (font == cache.fonts.end()) {

@@ -8,9 +8,9 @@ namespace tilebloom::platform {
 
 class FontCache {
  public:
-  // The font for a specification at a resolution; null when no face can be opened.
+  // The font a definition asks for, at a resolution; null when no face can be opened.
   // The font lives until Clear.
-  static Font* Get(const FontSpec& spec, int dpi);
+  static Font* Get(const FontSpec& wanted, int dpi);
   static void Clear();
 };
 
