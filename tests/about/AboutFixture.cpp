@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "InputScript.h"
 #include "app/ErrorReporter.h"
 #include "app/Globals.h"
 #include "platform/Toolkit.h"
@@ -63,19 +64,7 @@ void AboutTest::TearDown() {
   platform::SetSoundPlayer(nullptr);
 }
 
-void AboutTest::Script(std::vector<std::function<void()>> steps) {
-  auto remaining = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
-  auto next = std::make_shared<std::size_t>(0);
-  ToolkitDriver::SetIdleHook([remaining, next] {
-    if (*next < remaining->size()) {
-      (*remaining)[(*next)++]();
-      return;
-    }
-    ADD_FAILURE() << "the script ran out while a window was still waiting";
-    ToolkitDriver::PressKey(platform::testing::Key::Enter);
-    ToolkitDriver::PressKey(platform::testing::Key::Escape);
-  });
-}
+void AboutTest::Script(std::vector<std::function<void()>> steps) { tilebloom::testing::RunScript(std::move(steps)); }
 
 platform::Window& AboutTest::Top() {
   platform::Window* top = ToolkitProbe::TopWindow();

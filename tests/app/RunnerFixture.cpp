@@ -67,19 +67,7 @@ void RunnerTest::Deliver(platform::Window& window, int number, int control) {
 }
 
 void RunnerTest::Script(std::vector<std::function<void()>> steps) {
-  auto remaining = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
-  steps_total_ = remaining->size();
-  *steps_run_ = 0;
-  ToolkitDriver::SetIdleHook([remaining, run = steps_run_] {
-    if (*run < remaining->size()) {
-      (*remaining)[(*run)++]();
-      return;
-    }
-    ADD_FAILURE() << "the script ran out while a window was still waiting";
-    // A runner that refuses to close would wait for ever: give up on the whole run.
-    if (++*run > remaining->size() + 20) std::abort();
-    ToolkitDriver::PressKey(Key::Escape);
-  });
+  progress_ = tilebloom::testing::RunScript(std::move(steps));
 }
 
 }  // namespace tilebloom::app

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "InputScript.h"
 #include "app/ErrorReporter.h"
 #include "platform/Window.h"
 #include "platform/WindowDefinition.h"
@@ -34,14 +35,13 @@ class RunnerTest : public ::testing::Test {
   // Runs `steps` one per idle moment of whatever loop is waiting. Running out fails the test
   // and closes the top window so a forgotten step cannot hang the suite.
   void Script(std::vector<std::function<void()>> steps);
-  bool ScriptDone() const { return *steps_run_ == steps_total_; }
+  bool ScriptDone() const { return progress_ == nullptr || progress_->Done(); }
 
   ErrorReporter reporter_;
   std::array<std::uint8_t, 1> bytes_{};
 
  private:
-  std::shared_ptr<std::size_t> steps_run_ = std::make_shared<std::size_t>(0);
-  std::size_t steps_total_ = 0;
+  std::shared_ptr<const tilebloom::testing::ScriptProgress> progress_;
 };
 
 }  // namespace tilebloom::app

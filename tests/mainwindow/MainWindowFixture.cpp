@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "InputScript.h"
 #include "app/ErrorReporter.h"
 #include "app/Globals.h"
 #include "platform/Canvas.h"
@@ -67,24 +68,13 @@ void MainWindowTest::PlayMain(std::vector<Step> steps) {
     main_ = ToolkitProbe::TopWindow();
     EXPECT_EQ(reporter.CurrentProcedure(), "Main");
   });
-  auto script = std::make_shared<std::vector<Step>>(std::move(steps));
-  *steps_run_ = 0;
-  ToolkitDriver::SetIdleHook([script, run = steps_run_] {
-    if (*run < script->size()) {
-      (*script)[(*run)++]();
-      return;
-    }
-    ADD_FAILURE() << "the script ran out while a window was still waiting";
-    if (++*run > script->size() + 20) std::abort();  // nothing closes: give up on the whole run
-    ToolkitDriver::PressKey(Key::Enter);
-    ToolkitDriver::PressKey(Key::Escape);
-  });
+  const auto progress = tilebloom::testing::RunScript(std::move(steps));
 
   ui::Main();
 
   ToolkitDriver::SetIdleHook(nullptr);
   main_ = nullptr;
-  EXPECT_EQ(*steps_run_, script->size()) << "Main returned before the script's end";
+  EXPECT_TRUE(progress->Done()) << "Main returned before the script's end";
   EXPECT_EQ(ToolkitProbe::TopWindow(), nullptr) << "a window outlived Main";
   EXPECT_EQ(reporter.Entries().size(), entries_before);
   EXPECT_EQ(reporter.CurrentProcedure(), "Caller");

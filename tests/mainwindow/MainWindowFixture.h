@@ -49,7 +49,6 @@ class MainWindowTest : public ::testing::Test {
 
  private:
   platform::Window* main_ = nullptr;
-  std::shared_ptr<std::size_t> steps_run_ = std::make_shared<std::size_t>(0);
 };
 
 // The sixteen names a deal of identity order shows face up with this set's face prefix.

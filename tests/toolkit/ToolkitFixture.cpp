@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Toolkit.h"
+#include "InputScript.h"
 #include "platform/testing/ToolkitDriver.h"
 
 namespace tilebloom::platform {
@@ -60,19 +61,7 @@ std::vector<Event> ToolkitTest::Drain(Window& window) {
   return events;
 }
 
-void ToolkitTest::Script(std::vector<std::function<void()>> steps) {
-  auto remaining = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
-  auto next = std::make_shared<std::size_t>(0);
-  ToolkitDriver::SetIdleHook([remaining, next] {
-    if (*next < remaining->size()) {
-      (*remaining)[(*next)++]();
-      return;
-    }
-    ADD_FAILURE() << "the script ran out while a window was still waiting";
-    ToolkitDriver::PressKey(testing::Key::Enter);
-    ToolkitDriver::PressKey(testing::Key::Escape);
-  });
-}
+void ToolkitTest::Script(std::vector<std::function<void()>> steps) { tilebloom::testing::RunScript(std::move(steps)); }
 
 std::uint32_t PixelAt(const Image& image, int x, int y) { return image.At(x, y) & 0xFFFFFF; }
 
