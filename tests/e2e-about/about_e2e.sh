@@ -54,11 +54,7 @@ chmod +x "$work/bin/xdg-open"
 command -v xdotool >/dev/null || fail "xdotool is missing"
 [ -x "$program" ] || fail "no program at $program"
 
-# In a sanitizer build LeakSanitizer would turn the exit code to 1 for the D-Bus connection
-# that SDL's X11 video keeps open for the whole process; that one is not the program's.
-echo "leak:libdbus-1.so" > "$work/lsan.supp"
 PATH="$work/bin:$PATH" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy \
-  LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" \
   "$program" 2> "$work/stderr" &
 pid=$!
 
