@@ -46,10 +46,7 @@ void ControlPainter::Panel(const ControlState& control) {
   if (control.def.fill) {
     canvas_.Fill(box, Colour(control.def.fill->r, control.def.fill->g, control.def.fill->b));
   }
-  if (control.def.sunken_edge) {
-    canvas_.Edge(box, kShadow, kHighlight);
-    canvas_.Edge(Inset(box, 1), kDarkShadow, kButtonFace);
-  }
+  if (control.def.sunken_edge) Sunken(canvas_, box);
 }
 
 void ControlPainter::PushButton(ControlState& control, const ControlLook& look) {
@@ -80,7 +77,7 @@ void ControlPainter::PushButton(ControlState& control, const ControlLook& look) 
     inside = Inset(box, 2);
   }
   Content(control, inside, shift);
-  if (look.focus_mark) canvas_.DottedRect(Inset(box, control.def.flat ? 2 : 2), kWindowText);
+  if (look.focus_mark) canvas_.DottedRect(Inset(box, 2), kWindowText);
 }
 
 void ControlPainter::CheckPicture(ControlState& control, const ControlLook& look) {
