@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/Canvas.h"
 #include "platform/WindowSurface.h"
 
@@ -16,6 +18,12 @@ void Tooltip::Show(const std::string& text, Font* font, int x, int y) {
   const Image label = font->Render(text, kWindowText, false);
   const int width = label.width + 6;
   const int height = font->Height() + 4;
+  // Near a screen edge the box moves inwards rather than hang off the screen.
+  SDL_Rect screen;
+  if (SDL_GetDisplayUsableBounds(0, &screen) == 0) {
+    x = std::clamp(x, screen.x, std::max(screen.x, screen.x + screen.w - width));
+    y = std::clamp(y, screen.y, std::max(screen.y, screen.y + screen.h - height));
+  }
   window_ = SDL_CreateWindow("", x, y, width, height,
                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP |
                                  SDL_WINDOW_SKIP_TASKBAR);
