@@ -39,6 +39,8 @@ SDL_Cursor* MakeCursor(const CursorImage& cursor) {
   return made;
 }
 
+bool mouse_captured = false;
+
 SDL_Cursor* ArrowCursor() {
   static SDL_Cursor* arrow = nullptr;
   if (arrow == nullptr) arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -174,23 +176,29 @@ void Window::Impl::Close() {
   if (!open) return;
   HideTooltip();
   if (hovered != 0) SDL_SetCursor(ArrowCursor());
+  DropHeldPress();
   open = false;
   shown = false;
   EventPump::Unregister(this);
   SDL_DestroyWindow(sdl);
   sdl = nullptr;
   sdl_id = 0;
-  hovered = pressed = captured_region = 0;
+  hovered = 0;
   EventPump::ActivateTop();
 }
 
 void Window::Impl::OnDisabled() {
-  if (captured_region != 0) SDL_CaptureMouse(SDL_FALSE);
+  DropHeldPress();
   SetHover(0);
-  pressed = 0;
-  captured_region = 0;
   HideTooltip();
   dirty = true;
+}
+
+void Window::Impl::DropHeldPress() {
+  if (pressed != 0 || captured_region != 0) CaptureMouse(false);
+  pressed = 0;
+  pressed_inside = false;
+  captured_region = 0;
 }
 
 int Window::Impl::ControlAt(int x, int y) const {
@@ -230,6 +238,13 @@ void Window::Impl::ApplyCursor() {
   // Drivers without colour cursors (the dummy one) give null: the arrow stands in.
   SDL_SetCursor(cursor != nullptr ? cursor : ArrowCursor());
 }
+
+void Window::Impl::CaptureMouse(bool on) {
+  mouse_captured = on;
+  SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
+}
+
+bool Window::Impl::MouseCaptured() { return mouse_captured; }
 
 void Window::Impl::HideTooltip() {
   if (tooltip) tooltip->Hide();
@@ -275,7 +290,7 @@ void Window::Impl::OnMouseDown(int x, int y, MouseButton button) {
   if (control->def.kind == ControlKind::Region && control->mouse_reporting) {
     Queue(kAccepted, control->number);
     captured_region = control->number;
-    SDL_CaptureMouse(SDL_TRUE);
+    CaptureMouse(true);
     return;
   }
   if (button == MouseButton::Left && control->IsButtonLike()) {
@@ -283,7 +298,7 @@ void Window::Impl::OnMouseDown(int x, int y, MouseButton button) {
     pressed_inside = true;
     focus = control->number;
     dirty = true;
-    SDL_CaptureMouse(SDL_TRUE);
+    CaptureMouse(true);
   }
 }
 
@@ -293,7 +308,7 @@ void Window::Impl::OnMouseUp(int x, int y, MouseButton button) {
   if (captured_region != 0) {
     Queue(kMouseReleased, captured_region);
     captured_region = 0;
-    SDL_CaptureMouse(SDL_FALSE);
+    CaptureMouse(false);
     return;
   }
   if (button != MouseButton::Left || pressed == 0) return;
@@ -303,7 +318,7 @@ void Window::Impl::OnMouseUp(int x, int y, MouseButton button) {
   pressed = 0;
   pressed_inside = false;
   dirty = true;
-  SDL_CaptureMouse(SDL_FALSE);
+  CaptureMouse(false);
   if (inside) Activate(released);
   OnMouseMotion(x, y);
 }

@@ -59,6 +59,8 @@ struct Window::Impl {
   void Close();
   bool IsTop() const;
   void OnDisabled();
+  // Forgets a press or region capture the window can no longer see released, and lets the mouse go.
+  void DropHeldPress();
 
   // Input, already in client pixels; each may queue events for the runner.
   void OnMouseMotion(int x, int y);
@@ -81,6 +83,10 @@ struct Window::Impl {
   void MoveFocus(bool backward);
   void ApplyCursor();
   void HideTooltip();
+  // SDL keeps the mouse for whichever window has the keyboard until the wish is withdrawn, so
+  // every capture taken for a press goes through here and is given back the same way.
+  static void CaptureMouse(bool on);
+  static bool MouseCaptured();
   void Queue(int number, int control) { queue.push_back({number, control}); }
 
   Window* owner = nullptr;

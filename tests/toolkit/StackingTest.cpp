@@ -58,6 +58,34 @@ TEST_F(StackingTest, SecondWindowDisablesTheFirstUntilItCloses) {
   EXPECT_EQ(latches_[0], 1);
 }
 
+// A press holds the mouse for its control; the hold must end with the window that took it, or
+// the mouse stays held for whichever window has the keyboard next.
+TEST_F(StackingTest, APressHeldWhenTheWindowGoesUnderOrClosesLetsTheMouseGo) {
+  const auto [tx, ty] = Centre(board_, 11);
+  ToolkitDriver::MouseDown(board_, tx, ty);
+  ToolkitDriver::Pump();
+  ASSERT_TRUE(ToolkitProbe::MouseCaptured());
+  {
+    Window info(testing::SampleWindows::InfoWindow());
+    OpenAndSettle(info);
+    EXPECT_FALSE(ToolkitProbe::MouseCaptured());
+
+    info.CreateRegion(100);
+    info.SetMouseReporting(100, true);
+    info.SetControlBox(100, info.ControlBox(5));
+    info.SetHidden(100, false);
+    const auto [rx, ry] = Centre(info, 100);
+    ToolkitDriver::MouseDown(info, rx, ry);
+    ToolkitDriver::Pump();
+    ASSERT_TRUE(ToolkitProbe::MouseCaptured());
+    info.DefaultHandling({kCloseWindow, 0});
+    EXPECT_FALSE(ToolkitProbe::MouseCaptured());
+  }
+  ToolkitDriver::MouseUp(board_, tx, ty);
+  EXPECT_TRUE(Drain(board_).empty());  // the press went with the window that was covered
+  EXPECT_FALSE(ToolkitProbe::MouseCaptured());
+}
+
 TEST_F(StackingTest, DisabledWindowStillRepaintsWhenExposed) {
   Window info(testing::SampleWindows::InfoWindow());
   OpenAndSettle(info);

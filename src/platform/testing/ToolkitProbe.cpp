@@ -61,6 +61,8 @@ Window* ToolkitProbe::TopWindow() {
   return top != nullptr ? top->owner : nullptr;
 }
 
+bool ToolkitProbe::MouseCaptured() { return Window::Impl::MouseCaptured(); }
+
 std::optional<MessageBoxInfo> ToolkitProbe::OpenMessageBox() {
   const MessageBoxState* state = MessageBoxState::Current();
   if (state == nullptr) return std::nullopt;

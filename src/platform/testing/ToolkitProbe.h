@@ -36,6 +36,8 @@ class ToolkitProbe {
   static bool IsEnabled(const Window& window);
   static bool IsShown(const Window& window);
   static Window* TopWindow();
+  // Whether the toolkit has asked the system to keep the mouse for a held press.
+  static bool MouseCaptured();
   static std::optional<MessageBoxInfo> OpenMessageBox();
 };
 
