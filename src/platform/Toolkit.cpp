@@ -79,6 +79,5 @@ void SetPictureSource(PictureSource* source) { picture_source = source; }
 
 PictureSource* CurrentPictureSource() { return picture_source; }
 int DisplayDpi() { return dpi; }
-bool WindowingStarted() { return started; }
 
 }  // namespace tilebloom::platform

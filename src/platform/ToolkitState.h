@@ -8,6 +8,5 @@ class PictureSource;
 PictureSource* CurrentPictureSource();
 // Dots per inch of the display, 96 where the display does not say or says something absurd.
 int DisplayDpi();
-bool WindowingStarted();
 
 }  // namespace tilebloom::platform
