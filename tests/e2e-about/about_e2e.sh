@@ -2,7 +2,10 @@
 # The built program under a real X server: the About button opens the About window in front,
 # real clicks on its two link lines reach the desktop's opener with the right address as one
 # argument, Escape closes About and a second Escape ends the program with exit code 0.
-# Usage: about_e2e.sh <tilebloom> [screenshot-folder]   (run it under xvfb-run at 96 dpi)
+# Usage: about_e2e.sh <tilebloom> [screenshot-folder]   (run it under tests/support/with-xvfb at 96 dpi)
+# A window's geometry "x y w h" is split into the positional parameters on purpose, and each
+# "a && b || fail" only chains tests.
+# shellcheck disable=SC2046,SC2015
 set -u
 
 program=$1

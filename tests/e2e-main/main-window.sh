@@ -3,7 +3,8 @@
 # Usage: main-window.sh PROGRAM PICTURE_FOLDER [WINDOW_PNG]
 #   PICTURE_FOLDER holds back.bmp and the Color Tiles pictures 1.bmp to 8.bmp the program carries;
 #   WINDOW_PNG, when given, receives a crop of the freshly opened window.
-# Needs DISPLAY (run it under xvfb-run with a 1024x768 screen at 96 dpi), xdotool, xwininfo and ImageMagick.
+# Needs DISPLAY (run it under tests/support/with-xvfb with a 1024x768 screen at 96 dpi), xdotool,
+# xwininfo and ImageMagick.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/e2e-lib.sh
@@ -13,7 +14,7 @@ program=$(realpath "${1:?program path}")
 pictures=$(realpath "${2:?picture folder}")
 window_png=${3:-}
 [ -x "$program" ] || fail "no program at $program"
-[ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: run this under xvfb-run"
+[ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: run this under tests/support/with-xvfb"
 
 # The screen Xvfb was started with; the window must open centred on it.
 readonly kScreenW=1024 kScreenH=768

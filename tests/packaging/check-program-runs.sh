@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1 work=$2
 [ $# -lt 3 ] || require_program "$3"
 [ -x "$program" ] || fail "there is no program at $program"
-for tool in xvfb-run xdotool xprop; do
+for tool in Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages xvfb, xdotool, x11-utils)"
 done
 
@@ -18,7 +18,7 @@ mkdir -p "$work/config"
 unset SDL_VIDEODRIVER DISPLAY WAYLAND_DISPLAY
 export XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy
 
-timeout 90 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+timeout 90 "$(dirname "$0")/../support/with-xvfb" --screen 1024x768x24 --dpi 96 -- \
   bash "$(dirname "$0")/drive-program.sh" "$program" || fail "$program did not run as expected"
 
 settings=$XDG_CONFIG_HOME/tilebloom.INI
