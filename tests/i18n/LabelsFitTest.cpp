@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,19 @@ using platform::testing::Key;
 using platform::testing::ToolkitDriver;
 using platform::testing::ToolkitProbe;
 
-const std::array<const char*, 6> kLanguages = {"de", "fr", "es", "it", "nl", "pt_BR"};
+// Every language of po/LINGUAS.
+std::vector<std::string> Languages() {
+  std::ifstream file(TILEBLOOM_LINGUAS);
+  std::vector<std::string> languages;
+  for (std::string word; file >> word;) {
+    if (word.starts_with('#')) {
+      std::getline(file, word);
+    } else {
+      languages.push_back(word);
+    }
+  }
+  return languages;
+}
 
 // A label sits inside the button's focus mark, which the painter draws three pixels in.
 constexpr int kLabelInset = 3;
@@ -86,7 +99,10 @@ TEST_F(LabelsFit, EveryLanguageAtTheClassicScale) {
   const std::string win_key = "CONGRATULATIONS!|You did it in %s||Do you want to play again?";
   const std::string win_time = "23:59:59";  // the widest time a game shows
 
-  for (const char* language : kLanguages) {
+  const std::vector<std::string> languages = Languages();
+  ASSERT_GE(languages.size(), 6u);
+  for (const std::string& name : languages) {
+    const char* language = name.c_str();
     SetLanguage(language);
     ASSERT_NE(std::string(Tr(license.c_str())), license) << language << " has no catalogue";
 
