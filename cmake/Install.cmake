@@ -12,13 +12,14 @@ set(tilebloom_data_out ${CMAKE_CURRENT_BINARY_DIR}/data)
 configure_file(${tilebloom_data_dir}/${TILEBLOOM_APP_ID}.metainfo.xml.in
                ${tilebloom_data_out}/${TILEBLOOM_APP_ID}.metainfo.xml @ONLY)
 configure_file(${tilebloom_data_dir}/tilebloom.6.in ${tilebloom_data_out}/tilebloom.6 @ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/Translations.cmake)
 
 if(TARGET tilebloom)
   install(TARGETS tilebloom RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(FILES ${tilebloom_data_dir}/${TILEBLOOM_APP_ID}.desktop
+install(FILES ${tilebloom_translated_desktop_entry}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${tilebloom_data_out}/${TILEBLOOM_APP_ID}.metainfo.xml
+install(FILES ${tilebloom_translated_metainfo}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/app-icon/tilebloom-32.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps

@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/SettingsFile.h"
 #include "platform/Toolkit.h"
+#include "platform/Translate.h"
 #include "ui/CataloguePictureSource.h"
 #include "ui/GameServices.h"
 #include "ui/MainWindow.h"
@@ -12,13 +13,15 @@
 int main() {
   using namespace tilebloom;
 
+  platform::StartTranslation(platform::LocaleFolderOfProgram());
   // The random source seeds itself from the date and time once, before anything deals.
   ui::CurrentGameServices();
   app::ErrorReporter& errors = app::GlobalErrorReporter();
   app::SettingsFile& settings = app::GlobalSettingsFile();
 
   if (!platform::StartWindowing()) {
-    std::fputs("tilebloom: cannot open a display; Tilebloom needs a graphical desktop.\n", stderr);
+    std::fprintf(stderr, "tilebloom: %s\n",
+                 platform::Tr("cannot open a display; Tilebloom needs a graphical desktop."));
     return 1;
   }
   ui::CataloguePictureSource pictures;

@@ -14,6 +14,9 @@ inline constexpr int kFirstTileControl = 11;     // slot k is shown by control 1
 inline constexpr int kTurnPauseHundredths = 25;  // how long a turned face is shown before play goes on
 inline constexpr int kWinSound = 64;             // the information sound
 inline constexpr std::string_view kWinCaption = "WOW";
+// The congratulation text is these two pieces with the elapsed time between them.
+inline constexpr std::string_view kWinTextStart = "CONGRATULATIONS!|You did it in ";
+inline constexpr std::string_view kWinTextEnd = "||Do you want to play again?";
 inline constexpr std::string_view kWinIcon = "~trophy.ICO";
 
 constexpr int TileControl(int slot) { return kFirstTileControl - 1 + slot; }

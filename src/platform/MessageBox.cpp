@@ -9,6 +9,7 @@
 #include "platform/PictureSource.h"
 #include "platform/TextWrap.h"
 #include "platform/ToolkitState.h"
+#include "platform/Translate.h"
 #include "platform/WindowImpl.h"
 
 namespace tilebloom::platform {
@@ -32,7 +33,7 @@ struct ButtonChoice {
 };
 
 std::vector<ButtonChoice> ChoicesFor(MessageButtons buttons) {
-  if (buttons == MessageButtons::YesNo) return {{"&Yes", MessageAnswer::Yes}, {"&No", MessageAnswer::No}};
+  if (buttons == MessageButtons::YesNo) return {{Tr("&Yes"), MessageAnswer::Yes}, {Tr("&No"), MessageAnswer::No}};
   return {{"OK", MessageAnswer::Ok}};
 }
 

@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemSound.h"
+#include "platform/Translate.h"
 #include "platform/UrlOpener.h"
 #include "platform/Window.h"
 #include "ui/AboutWindowDefinition.h"
@@ -57,7 +58,7 @@ std::uint8_t AboutRunner::OnAccepted() {
   const std::uint8_t result = WindowRunner::OnAccepted();
   if (CurrentEvent().control == kLicenseButton) {
     platform::MessageBeep(platform::kSoundInformation);
-    platform::ShowMessageBox(kLicenseText, kLicenseCaption, "", platform::MessageButtons::Ok,
+    platform::ShowMessageBox(kLicenseText, platform::Tr("License Agreement"), "", platform::MessageButtons::Ok,
                              platform::MessageAnswer::Ok);
   }
   return result;

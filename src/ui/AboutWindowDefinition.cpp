@@ -1,6 +1,7 @@
 // The About window as data: its attributes and its eight controls.
 #include "ui/AboutWindowDefinition.h"
 
+#include "platform/Translate.h"
 #include "ui/MakerDetails.h"
 
 namespace tilebloom::ui {
@@ -11,6 +12,7 @@ using platform::ControlKind;
 using platform::FontSpec;
 using platform::kNatural;
 using platform::Rgb;
+using platform::Tr;
 
 constexpr Rgb kLightGrey{192, 192, 192};
 constexpr Rgb kCyan{0, 255, 255};
@@ -44,9 +46,9 @@ platform::WindowDef Build() {
       TextLine(21, 73, kMailAddress, link_large, kCyan, kNatural),
       TextLine(29, 85, kWebHost, link_small, kCyan, 10),
       {.kind = ControlKind::PushButton, .x = 4, .y = 103, .width = 35, .height = 13,
-       .text = "License"},
+       .text = Tr("License")},
       {.kind = ControlKind::PushButton, .x = 122, .y = 99, .width = 29, .height = 21,
-       .picture = "Exit.ico", .tooltip = "Return", .flat = true, .default_button = true,
+       .picture = "Exit.ico", .tooltip = Tr("Return"), .flat = true, .default_button = true,
        .close_action = true},
   };
   return def;

@@ -1,6 +1,7 @@
 // The main window as data: its attributes and its 26 controls.
 #include "ui/MainWindowDefinition.h"
 
+#include "platform/Translate.h"
 #include "ui/MakerDetails.h"
 
 namespace tilebloom::ui {
@@ -8,6 +9,7 @@ namespace {
 
 using platform::ControlDef;
 using platform::ControlKind;
+using platform::Tr;
 
 ControlDef FlatIconButton(int x, const char* icon, const char* tooltip) {
   return {.kind = ControlKind::PushButton, .x = x, .y = 2, .width = 25, .height = 21,
@@ -38,14 +40,14 @@ platform::WindowDef Build() {
        .fill = platform::Rgb{255, 0, 0}, .sunken_edge = true},
       {.kind = ControlKind::PushButton, .x = -10, .y = -10, .width = 5, .height = 5,
        .default_button = true},
-      FlatIconButton(1, "colors.ico", "Color Tiles"),
-      FlatIconButton(25, "abc.ico", "abc/123 Tiles"),
-      FlatIconButton(49, "shapes.ico", "Shapes Tiles"),
-      FlatIconButton(74, "muppets.ico", "Sesame Street Tiles"),
-      FlatIconButton(100, "food.ico", "Food Tiles"),
-      FlatIconButton(125, "xmas.ico", "Christmas Tiles"),
-      FlatIconButton(175, "exit.ico", "Exit Tilebloom "),
-      FlatIconButton(150, "about.ico", "About Tilebloom "),
+      FlatIconButton(1, "colors.ico", Tr("Color Tiles")),
+      FlatIconButton(25, "abc.ico", Tr("abc/123 Tiles")),
+      FlatIconButton(49, "shapes.ico", Tr("Shapes Tiles")),
+      FlatIconButton(74, "muppets.ico", Tr("Sesame Street Tiles")),
+      FlatIconButton(100, "food.ico", Tr("Food Tiles")),
+      FlatIconButton(125, "xmas.ico", Tr("Christmas Tiles")),
+      FlatIconButton(175, "exit.ico", Tr("Exit Tilebloom ")),
+      FlatIconButton(150, "about.ico", Tr("About Tilebloom ")),
   };
   def.controls[kExitButton - 1].close_action = true;
   for (int slot = 1; slot <= 16; ++slot) def.controls.push_back(Tile(slot));

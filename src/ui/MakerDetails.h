@@ -18,7 +18,8 @@ inline constexpr std::string_view kWebHost = "play.bloom.example.org";
 inline constexpr std::string_view kMailLink = "mailto:hello@bloom.example.org";
 inline constexpr std::string_view kWebLink = "http://play.bloom.example.org";
 
-// The licence box; "|" breaks the line. It states the conditions of LICENSE in short and its
+// The licence box; "|" breaks the line. It stays in English in every language: a translation
+// of licence terms would not be the licence. It states the conditions of LICENSE in short and its
 // disclaimer word for word, so the box never promises less than the file. Every line but the
 // disclaimer fits the box's width: a wrapped indented line would lose its indent.
 inline constexpr std::string_view kLicenseText =
@@ -49,7 +50,5 @@ inline constexpr std::string_view kLicenseText =
     "http://play.bloom.example.org|"
     " hello@bloom.example.org|"
     "The Tilebloom Authors remain the sole owners of the copyright in this program.";
-
-inline constexpr std::string_view kLicenseCaption = "License Agreement";
 
 }  // namespace tilebloom::ui

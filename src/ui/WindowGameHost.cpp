@@ -1,12 +1,35 @@
 // Connects the game to the main window, the system sound, message boxes and the game services.
 #include "ui/WindowGameHost.h"
 
+#include <string>
+
+#include "game/Game.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemSound.h"
+#include "platform/Translate.h"
 #include "platform/Window.h"
 #include "ui/GameServices.h"
 
 namespace tilebloom::ui {
+namespace {
+
+// The game writes its congratulation in English; the player reads it in their own language,
+// with the elapsed time as the game wrote it. Any other text passes unchanged.
+std::string InPlayersLanguage(std::string_view text) {
+  if (text.size() < game::kWinTextStart.size() + game::kWinTextEnd.size() ||
+      !text.starts_with(game::kWinTextStart) || !text.ends_with(game::kWinTextEnd)) {
+    return std::string(text);
+  }
+  const std::string_view time =
+      text.substr(game::kWinTextStart.size(), text.size() - game::kWinTextStart.size() - game::kWinTextEnd.size());
+  // TRANSLATORS: "|" starts a new line; %s is the time taken, as " 0:01:23".
+  std::string translated = platform::Tr("CONGRATULATIONS!|You did it in %s||Do you want to play again?");
+  const std::size_t slot = translated.find("%s");
+  if (slot == std::string::npos) return std::string(text);
+  return translated.replace(slot, 2, time);
+}
+
+}  // namespace
 
 void WindowGameHost::SetPicture(int control, std::string_view picture) {
   if (window_ != nullptr) window_->SetPicture(control, picture);
@@ -27,7 +50,7 @@ game::BoxAnswer WindowGameHost::ShowMessageBox(std::string_view text, std::strin
                                                                    : platform::MessageButtons::Ok;
   // Both sides number the answers alike.
   const platform::MessageAnswer answer = platform::ShowMessageBox(
-      text, caption, icon, platform_buttons, static_cast<platform::MessageAnswer>(default_button));
+      InPlayersLanguage(text), caption, icon, platform_buttons, static_cast<platform::MessageAnswer>(default_button));
   return static_cast<game::BoxAnswer>(answer);
 }
 

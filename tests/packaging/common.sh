@@ -41,6 +41,12 @@ expected_files() {
     "share/doc/tilebloom/README.md" \
     "share/icons/hicolor/32x32/apps/$app_id.png" \
     "share/icons/hicolor/scalable/apps/$app_id.svg" \
+    "share/locale/de/LC_MESSAGES/tilebloom.mo" \
+    "share/locale/es/LC_MESSAGES/tilebloom.mo" \
+    "share/locale/fr/LC_MESSAGES/tilebloom.mo" \
+    "share/locale/it/LC_MESSAGES/tilebloom.mo" \
+    "share/locale/nl/LC_MESSAGES/tilebloom.mo" \
+    "share/locale/pt_BR/LC_MESSAGES/tilebloom.mo" \
     "share/man/man6/tilebloom.6" \
     "share/metainfo/$app_id.metainfo.xml" | LC_ALL=C sort
 }

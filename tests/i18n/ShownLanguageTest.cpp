@@ -1,0 +1,125 @@
+// The texts the player meets, in the language the environment asks for: run once with a German
+// locale, once with LANG=C and once with a language that has no catalogue (then English).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "LanguageFixture.h"
+#include "game/ElapsedTime.h"
+#include "game/Game.h"
+#include "platform/testing/ToolkitDriver.h"
+#include "platform/testing/ToolkitProbe.h"
+#include "ui/AboutWindow.h"
+#include "ui/AboutWindowDefinition.h"
+#include "ui/MainWindowDefinition.h"
+#include "ui/WindowGameHost.h"
+
+namespace tilebloom::ui {
+namespace {
+
+using platform::testing::Key;
+using platform::testing::ToolkitDriver;
+using platform::testing::ToolkitProbe;
+
+struct Expected {
+  std::vector<std::string> win_lines;  // for a game of 83.5 seconds
+  std::vector<std::string> win_buttons;
+  std::string colour_tooltip;
+  std::string license_button;
+  std::string license_caption;
+};
+
+// English is today's text, byte for byte.
+const Expected kEnglish{
+    {"CONGRATULATIONS!", "You did it in  0:01:23", "", "Do you want to play again?"},
+    {"&Yes", "&No"},
+    "Color Tiles",
+    "License",
+    "License Agreement",
+};
+const Expected kGerman{
+    {"HERZLICHEN GLÜCKWUNSCH!", "Du hast es in  0:01:23 geschafft!", "", "Möchtest du noch einmal spielen?"},
+    {"&Ja", "&Nein"},
+    "Farbkärtchen",
+    "Lizenz",
+    "Lizenzvereinbarung",
+};
+
+class ShownLanguage : public LanguageTest {
+ protected:
+  static void SetUpTestSuite() {
+    LanguageTest::SetUpTestSuite();
+    StartTranslation();
+  }
+  static const Expected& Want() {
+    const char* language = std::getenv("TILEBLOOM_EXPECTED_LANGUAGE");
+    if (language != nullptr && std::string(language) == "de") return kGerman;
+    return kEnglish;
+  }
+};
+
+TEST_F(ShownLanguage, CongratulationBoxWithItsTimeAndButtons) {
+  WindowGameHost host;
+  const std::string text =
+      std::string(game::kWinTextStart) + game::ElapsedText(8350) + std::string(game::kWinTextEnd);
+  Script({[] {
+    const auto box = ToolkitProbe::OpenMessageBox();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->caption, "WOW") << "the caption stays as it is";
+    EXPECT_EQ(box->lines, Want().win_lines);
+    EXPECT_EQ(box->buttons, Want().win_buttons);
+    EXPECT_TRUE(box->has_icon);
+    ToolkitDriver::PressKey(Key::Enter);
+  }});
+  EXPECT_EQ(host.ShowMessageBox(text, game::kWinCaption, game::kWinIcon, game::BoxButtons::YesNo,
+                                game::BoxAnswer::Yes),
+            game::BoxAnswer::Yes);
+}
+
+// The access key follows the label: the first letter of the translated Yes answers Yes.
+TEST_F(ShownLanguage, TheYesButtonsAccessKeyIsItsTranslatedLetter) {
+  WindowGameHost host;
+  const char yes_key = static_cast<char>(std::tolower(static_cast<unsigned char>(Want().win_buttons[0][1])));
+  Script({[yes_key] { ToolkitDriver::PressLetter(yes_key); }});
+  EXPECT_EQ(host.ShowMessageBox(std::string(game::kWinTextStart) + " 0:00:59" + std::string(game::kWinTextEnd),
+                                game::kWinCaption, game::kWinIcon, game::BoxButtons::YesNo, game::BoxAnswer::No),
+            game::BoxAnswer::Yes);
+}
+
+TEST_F(ShownLanguage, TooltipOfASetButton) {
+  std::array<std::uint8_t, 16> latches{};
+  platform::Window main(MainWindowDefinition(), latches);
+  main.Open();
+  main.Redisplay();
+  const platform::Box box = main.ControlBox(3);
+  ToolkitDriver::MouseMove(main, box.x + box.width / 2, box.y + box.height / 2);
+  ToolkitDriver::Pump();
+  ToolkitDriver::AdvanceClock(1000);
+  ToolkitDriver::Pump();
+  EXPECT_EQ(ToolkitProbe::Tooltip(main), Want().colour_tooltip);
+  ToolkitDriver::MouseLeave(main);
+  ToolkitDriver::Pump();
+}
+
+TEST_F(ShownLanguage, LicenseButtonAndTheLicenceBoxCaption) {
+  EXPECT_EQ(AboutWindowDefinition().controls[kLicenseButton - 1].text, Want().license_button);
+  Script({[] { ClickCentre(Top(), kLicenseButton); },
+          [] {
+            const auto box = ToolkitProbe::OpenMessageBox();
+            ASSERT_TRUE(box.has_value());
+            EXPECT_EQ(box->caption, Want().license_caption);
+            EXPECT_EQ(box->lines.front(), "LICENSE") << "the licence text stays in English";
+            EXPECT_EQ(box->buttons, std::vector<std::string>{"OK"});
+            ToolkitDriver::PressKey(Key::Enter);
+          },
+          [] { ToolkitDriver::PressKey(Key::Escape); }});
+  AboutWindow();
+}
+
+}  // namespace
+}  // namespace tilebloom::ui
