@@ -113,7 +113,9 @@ int RunTimers() {
 
 void RepaintAll() {
   for (Window::Impl* window : WindowStack()) {
-    if (window->shown) window->RepaintIfDirty();
+    // A released check control keeps its pressed look until its click is handled and the latch
+    // flips, rather than showing its old state for a moment in between.
+    if (window->shown && !window->LatchFlipWaits()) window->RepaintIfDirty();
   }
 }
 

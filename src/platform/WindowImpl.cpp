@@ -343,14 +343,27 @@ void Window::Impl::Activate(int number) {
       Queue(kAccepted, number);
     }
   } else if (control->def.kind == ControlKind::CheckPicture) {
+    Queue(kAccepted, number, true);
+  }
+}
+
+Event Window::Impl::TakeQueued() {
+  const QueuedEvent next = queue.front();
+  queue.pop_front();
+  if (next.flips_latch) {
     // The look flips first; the runner sees the click with the byte already changed.
-    if (control->def.binding >= 0 && static_cast<std::size_t>(control->def.binding) < bound.size()) {
+    const ControlState* control = Find(next.event.control);
+    if (control != nullptr && control->def.binding >= 0 && static_cast<std::size_t>(control->def.binding) < bound.size()) {
       std::uint8_t& byte = bound[static_cast<std::size_t>(control->def.binding)];
       byte = byte != 0 ? 0 : 1;
     }
     dirty = true;
-    Queue(kAccepted, number);
   }
+  return next.event;
+}
+
+bool Window::Impl::LatchFlipWaits() const {
+  return std::any_of(queue.begin(), queue.end(), [](const QueuedEvent& queued) { return queued.flips_latch; });
 }
 
 void Window::Impl::MoveFocus(bool backward) {
