@@ -27,6 +27,10 @@ bool Contains(const Box& box, int x, int y) {
   return x >= box.x && y >= box.y && x < box.x + box.width && y < box.y + box.height;
 }
 
+bool Overlaps(const Box& a, const Box& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 SDL_Cursor* MakeCursor(const CursorImage& cursor) {
   const Image& image = cursor.image;
   if (image.width <= 0 || image.height <= 0) return nullptr;
@@ -367,9 +371,12 @@ bool Window::Impl::LatchFlipWaits() const {
 }
 
 void Window::Impl::MoveFocus(bool backward) {
+  // Only buttons and tiles the user can see take the focus: not hidden ones, and not one placed
+  // wholly outside the window, such as an invisible default button.
+  const Box client{0, 0, client_width, client_height};
   std::vector<int> order;
   for (const ControlState& control : controls) {
-    if (control.IsButtonLike() && !control.hidden) order.push_back(control.number);
+    if (control.IsButtonLike() && !control.hidden && Overlaps(control.box, client)) order.push_back(control.number);
   }
   if (order.empty()) return;
   std::sort(order.begin(), order.end());
