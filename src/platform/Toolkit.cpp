@@ -48,7 +48,9 @@ bool StartWindowing() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // SDL turns SIGINT and SIGTERM into a quit event, which closes every window down through its
+  // own loop: the program then ends by its usual shutdown and writes its settings once and whole.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Before SDL's X11 driver starts: it restores the handler it found when it shuts down, which
   // is exactly when the stale wakeup error surfaces.

@@ -191,6 +191,19 @@ TEST_F(MainWindowTest, FirstTabPutsTheFocusMarkOnAVisibleButton) {
   });
 }
 
+// SIGTERM and SIGINT end the program the usual way: every open window, the About window in
+// front and the main window behind it, closes through its own loop, and Main returns.
+TEST_F(MainWindowTest, EndingTheProgramClosesEveryWindowThroughItsLoop) {
+  PlayMain({
+      [this] { ClickControl(kAboutButton); },
+      [this] {
+        ASSERT_NE(ToolkitProbe::TopWindow(), &Main()) << "About is not open";
+        ToolkitDriver::EndProgram();
+      },
+  });
+  EXPECT_TRUE(sounds_.codes.empty());
+}
+
 TEST_F(MainWindowTest, ExitAndEscapeEndMainAtOnce) {
   struct Case {
     const char* name;

@@ -101,6 +101,15 @@ TEST_F(ToolkitTest, YesNoBoxOffersNoWayOutButItsButtons) {
   EXPECT_EQ(AskPlayAgain(), MessageAnswer::No);
 }
 
+// Ending the program ends a box too, with its default answer, so the caller's loop can close.
+TEST_F(ToolkitTest, EndingTheProgramAnswersTheBoxWithItsDefault) {
+  for (const MessageAnswer default_answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+    Script({[] { ToolkitDriver::EndProgram(); }});
+    EXPECT_EQ(ShowMessageBox(kWinText, "WOW", "", MessageButtons::YesNo, default_answer), default_answer);
+    EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
+  }
+}
+
 TEST_F(ToolkitTest, BoxShowsItsCaptionLinesButtonsAndDefault) {
   std::optional<testing::MessageBoxInfo> seen;
   Image shot;

@@ -97,6 +97,12 @@ void ToolkitDriver::Expose(const Window& window) {
 
 void ToolkitDriver::CloseFromWindowManager(const Window& window) { PushWindowEvent(window, SDL_WINDOWEVENT_CLOSE); }
 
+void ToolkitDriver::EndProgram() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
 void ToolkitDriver::PressKey(Key key, bool shift, bool alt) {
   SDL_Keycode code = SDLK_TAB;
   switch (key) {

@@ -25,6 +25,8 @@ class ToolkitDriver {
   static void Expose(const Window& window);
   // The window manager's close command (the title bar's close box).
   static void CloseFromWindowManager(const Window& window);
+  // What SIGTERM or SIGINT becomes: the system's request that the program end.
+  static void EndProgram();
   // Keys go to the program's top window, as keyboard focus does.
   static void PressKey(Key key, bool shift = false, bool alt = false);
   // A letter or digit key, for access keys.
