@@ -18,7 +18,7 @@ int main() {
   app::SettingsFile& settings = app::GlobalSettingsFile();
 
   if (!platform::StartWindowing()) {
-    std::fputs("tilebloom: cannot open a display; Tilebloom needs a graphical desktop.\n", stderr);
+    std::fprintf(stderr, "tilebloom: %s\n", platform::WindowingFailure());
     return 1;
   }
   ui::CataloguePictureSource pictures;

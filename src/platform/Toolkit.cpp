@@ -18,6 +18,19 @@ namespace {
 PictureSource* picture_source = nullptr;
 int dpi = 96;
 bool started = false;
+const char* failure = "";
+
+constexpr const char* kNoDisplay = "cannot open a display; Tilebloom needs a graphical desktop.";
+constexpr const char* kTooFewColours =
+    "the screen shows only 256 colours; Tilebloom needs a screen of 16 or more bits per pixel.";
+
+// Fewer than 15 bits per pixel (a 256-colour screen) cannot show the game's colours: every
+// picture and the window itself would come out in wrong, flat colours.
+bool TooFewColours() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
+  return SDL_BITSPERPIXEL(mode.format) < 15;
+}
 
 // SDL falls back to an invisible off-screen driver when no display can be opened; a player
 // would then face a program that waits for input that can never come.
@@ -55,8 +68,14 @@ bool StartWindowing() {
   // Before SDL's X11 driver starts: it restores the handler it found when it shuts down, which
   // is exactly when the stale wakeup error surfaces.
   IgnoreStaleWakeupErrors();
+  failure = kNoDisplay;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   if (OnlyInvisibleDriver()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  if (TooFewColours()) {
+    failure = kTooFewColours;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
@@ -64,6 +83,7 @@ bool StartWindowing() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  failure = "";
   dpi = ReadDpi();
   started = true;
   return true;
@@ -76,6 +96,8 @@ void StopWindowing() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   started = false;
 }
+
+const char* WindowingFailure() { return failure; }
 
 void SetPictureSource(PictureSource* source) { picture_source = source; }
 
