@@ -130,13 +130,15 @@ ControlState& Window::Impl::AddControl(int number, const ControlDef& control_def
   control.box = {units.ToPixelsX(control_def.x), units.ToPixelsY(control_def.y), units.ToPixelsX(control_def.width),
                  units.ToPixelsY(control_def.height)};
   const bool text_sized = control_def.kind == ControlKind::Text;
+  // Without any font a text keeps about the box it would have, so a link over it stays clickable.
+  const int label_width = control.font ? control.font->TextWidth(control.label)
+                                       : static_cast<int>(control.label.size()) * units.AverageCharWidth();
+  const int line_height = control.font ? control.font->Height() : units.CharHeight();
   if (control_def.width == kNatural) {
-    control.box.width = text_sized ? (control.font ? control.font->TextWidth(control.label) : 0)
-                                   : (control.picture ? control.picture->width : 0);
+    control.box.width = text_sized ? label_width : (control.picture ? control.picture->width : 0);
   }
   if (control_def.height == kNatural) {
-    control.box.height = text_sized ? (control.font ? control.font->Height() : 0)
-                                    : (control.picture ? control.picture->height : 0);
+    control.box.height = text_sized ? line_height : (control.picture ? control.picture->height : 0);
   }
   // Regions made while running stay hidden until the program shows them.
   control.hidden = control_def.kind == ControlKind::Region;
