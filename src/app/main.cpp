@@ -20,8 +20,7 @@ int main() {
   app::SettingsFile& settings = app::GlobalSettingsFile();
 
   if (!platform::StartWindowing()) {
-    std::fprintf(stderr, "tilebloom: %s\n",
-                 platform::Tr("cannot open a display; Tilebloom needs a graphical desktop."));
+    std::fprintf(stderr, "tilebloom: %s\n", platform::WindowingFailure());
     return 1;
   }
   ui::CataloguePictureSource pictures;

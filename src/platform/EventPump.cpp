@@ -90,6 +90,10 @@ void Route(const SDL_Event& event) {
       }
       break;
     }
+    case SDL_QUIT:
+      // Every window's loop takes the close down in turn, the top one first.
+      for (Window::Impl* window : WindowStack()) window->Queue(kCloseDown, 0);
+      break;
     case SDL_KEYDOWN:
       // Keys belong to the top window whatever window the system says has the focus.
       if (top == nullptr) break;
@@ -113,7 +117,9 @@ int RunTimers() {
 
 void RepaintAll() {
   for (Window::Impl* window : WindowStack()) {
-    if (window->shown) window->RepaintIfDirty();
+    // A released check control keeps its pressed look until its click is handled and the latch
+    // flips, rather than showing its old state for a moment in between.
+    if (window->shown && !window->LatchFlipWaits()) window->RepaintIfDirty();
   }
 }
 

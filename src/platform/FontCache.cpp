@@ -4,10 +4,13 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/DialogUnits.h"
 
@@ -46,6 +49,36 @@ std::string FindFile(const std::string& family, bool bold, bool italic) {
   return file;
 }
 
+// Every scalable font fontconfig knows, in a fixed order, for when the asked-for one will not open.
+std::vector<std::string> ScalableFiles() {
+  std::vector<std::string> files;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+  if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
+    for (int i = 0; i < set->nfont; ++i) {
+      FcChar8* path = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch && path != nullptr) {
+        files.emplace_back(reinterpret_cast<const char*>(path));
+      }
+    }
+    FcFontSetDestroy(set);
+  }
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Without any font every text stays blank; the player hears why once, not once per window.
+void SayNoFontOnce() {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  std::fputs("tilebloom: no usable font found, so texts stay blank; install fonts-liberation2 to see them.\n",
+             stderr);
+}
+
 }  // namespace
 
 Font* FontCache::Get(const FontSpec& wanted, int dpi) {
@@ -55,19 +88,32 @@ Font* FontCache::Get(const FontSpec& wanted, int dpi) {
   const auto key = std::make_tuple(wanted.family, bold, wanted.italic);
   auto file = cache.files.find(key);
   if (file == cache.files.end()) file = cache.files.emplace(key, FindFile(wanted.family, bold, wanted.italic)).first;
-  if (file->second.empty()) return nullptr;
 
   // Open at the pixel em directly (72 dpi inside SDL_ttf), so 8 pt at 96 dpi is exactly 11 pixels
   // rather than FreeType's fractional 10.67.
   const int em = DialogUnits::PixelEm(wanted.points, dpi);
-  const auto font_key = std::make_pair(file->second, em);
-  auto font = cache.fonts.find(font_key);
-  if (font == cache.fonts.end()) {
-    TTF_Font* opened = TTF_OpenFont(file->second.c_str(), em);
-    if (opened == nullptr) return nullptr;
-    font = cache.fonts.emplace(font_key, std::make_unique<Font>(opened)).first;
+  const auto open = [&cache, em](const std::string& path) -> Font* {
+    if (path.empty()) return nullptr;
+    const auto font_key = std::make_pair(path, em);
+    auto font = cache.fonts.find(font_key);
+    if (font == cache.fonts.end()) {
+      TTF_Font* opened = TTF_OpenFont(path.c_str(), em);
+      if (opened == nullptr) return nullptr;
+      font = cache.fonts.emplace(font_key, std::make_unique<Font>(opened)).first;
+    }
+    return font->second.get();
+  };
+  if (Font* font = open(file->second)) return font;
+  // The match will not open (a bitmap face, a broken file): any scalable face beats blank text.
+  for (const std::string& other : ScalableFiles()) {
+    if (Font* font = open(other)) {
+      file->second = other;
+      return font;
+    }
   }
-  return font->second.get();
+  file->second.clear();
+  SayNoFontOnce();
+  return nullptr;
 }
 
 void FontCache::Clear() {

@@ -145,6 +145,7 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
       answer = choices[static_cast<std::size_t>(event.control - first_button)].answer;
       break;
     }
+    if (event.number == kCloseDown) break;  // the program is being ended: the default answer stands
     box.AfterEvent();
   }
   impl.Close();

@@ -10,6 +10,7 @@
 
 #include "platform/FontCache.h"
 #include "platform/ToolkitState.h"
+#include "platform/Translate.h"
 #include "platform/X11ErrorGuard.h"
 
 namespace tilebloom::platform {
@@ -18,6 +19,16 @@ namespace {
 PictureSource* picture_source = nullptr;
 int dpi = 96;
 bool started = false;
+enum class Failure { None, NoDisplay, TooFewColours };
+Failure failure = Failure::None;
+
+// Fewer than 15 bits per pixel (a 256-colour screen) cannot show the game's colours: every
+// picture and the window itself would come out in wrong, flat colours.
+bool TooFewColours() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
+  return SDL_BITSPERPIXEL(mode.format) < 15;
+}
 
 // SDL falls back to an invisible off-screen driver when no display can be opened; a player
 // would then face a program that waits for input that can never come.
@@ -48,13 +59,21 @@ bool StartWindowing() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // SDL turns SIGINT and SIGTERM into a quit event, which closes every window down through its
+  // own loop: the program then ends by its usual shutdown and writes its settings once and whole.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Before SDL's X11 driver starts: it restores the handler it found when it shuts down, which
   // is exactly when the stale wakeup error surfaces.
   IgnoreStaleWakeupErrors();
+  failure = Failure::NoDisplay;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   if (OnlyInvisibleDriver()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  if (TooFewColours()) {
+    failure = Failure::TooFewColours;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
@@ -62,6 +81,7 @@ bool StartWindowing() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  failure = Failure::None;
   dpi = ReadDpi();
   started = true;
   return true;
@@ -73,6 +93,18 @@ void StopWindowing() {
   TTF_Quit();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   started = false;
+}
+
+const char* WindowingFailure() {
+  switch (failure) {
+    case Failure::NoDisplay:
+      return Tr("cannot open a display; Tilebloom needs a graphical desktop.");
+    case Failure::TooFewColours:
+      return Tr("the screen shows only 256 colours; Tilebloom needs a screen of 16 or more bits per pixel.");
+    case Failure::None:
+      break;
+  }
+  return "";
 }
 
 void SetPictureSource(PictureSource* source) { picture_source = source; }

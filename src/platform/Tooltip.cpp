@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Canvas.h"
+#include "platform/EventPump.h"
 #include "platform/WindowSurface.h"
 
 namespace tilebloom::platform {
@@ -41,8 +42,13 @@ void Tooltip::Show(const std::string& text, Font* font, int x, int y) {
 }
 
 void Tooltip::Hide() {
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (window_ == nullptr) return;
+  // Without a window manager the system hands the keyboard to every window that appears, the
+  // tooltip too, and to nobody once it is gone: give it back as a closing dialog does.
+  const bool had_keyboard = SDL_GetKeyboardFocus() == window_;
+  SDL_DestroyWindow(window_);
   window_ = nullptr;
+  if (had_keyboard) EventPump::ActivateTop();
 }
 
 }  // namespace tilebloom::platform

@@ -31,8 +31,7 @@ Event Window::WaitEvent() {
     if (!impl_->shown) Redisplay();
     EventPump::Pump(impl_.get(), true);
   }
-  impl_->current = impl_->queue.front();
-  impl_->queue.pop_front();
+  impl_->current = impl_->TakeQueued();
   return impl_->current;
 }
 

@@ -27,6 +27,10 @@ bool Contains(const Box& box, int x, int y) {
   return x >= box.x && y >= box.y && x < box.x + box.width && y < box.y + box.height;
 }
 
+bool Overlaps(const Box& a, const Box& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 SDL_Cursor* MakeCursor(const CursorImage& cursor) {
   const Image& image = cursor.image;
   if (image.width <= 0 || image.height <= 0) return nullptr;
@@ -126,13 +130,15 @@ ControlState& Window::Impl::AddControl(int number, const ControlDef& control_def
   control.box = {units.ToPixelsX(control_def.x), units.ToPixelsY(control_def.y), units.ToPixelsX(control_def.width),
                  units.ToPixelsY(control_def.height)};
   const bool text_sized = control_def.kind == ControlKind::Text;
+  // Without any font a text keeps about the box it would have, so a link over it stays clickable.
+  const int label_width = control.font ? control.font->TextWidth(control.label)
+                                       : static_cast<int>(control.label.size()) * units.AverageCharWidth();
+  const int line_height = control.font ? control.font->Height() : units.CharHeight();
   if (control_def.width == kNatural) {
-    control.box.width = text_sized ? (control.font ? control.font->TextWidth(control.label) : 0)
-                                   : (control.picture ? control.picture->width : 0);
+    control.box.width = text_sized ? label_width : (control.picture ? control.picture->width : 0);
   }
   if (control_def.height == kNatural) {
-    control.box.height = text_sized ? (control.font ? control.font->Height() : 0)
-                                    : (control.picture ? control.picture->height : 0);
+    control.box.height = text_sized ? line_height : (control.picture ? control.picture->height : 0);
   }
   // Regions made while running stay hidden until the program shows them.
   control.hidden = control_def.kind == ControlKind::Region;
@@ -343,20 +349,36 @@ void Window::Impl::Activate(int number) {
       Queue(kAccepted, number);
     }
   } else if (control->def.kind == ControlKind::CheckPicture) {
+    Queue(kAccepted, number, true);
+  }
+}
+
+Event Window::Impl::TakeQueued() {
+  const QueuedEvent next = queue.front();
+  queue.pop_front();
+  if (next.flips_latch) {
     // The look flips first; the runner sees the click with the byte already changed.
-    if (control->def.binding >= 0 && static_cast<std::size_t>(control->def.binding) < bound.size()) {
+    const ControlState* control = Find(next.event.control);
+    if (control != nullptr && control->def.binding >= 0 && static_cast<std::size_t>(control->def.binding) < bound.size()) {
       std::uint8_t& byte = bound[static_cast<std::size_t>(control->def.binding)];
       byte = byte != 0 ? 0 : 1;
     }
     dirty = true;
-    Queue(kAccepted, number);
   }
+  return next.event;
+}
+
+bool Window::Impl::LatchFlipWaits() const {
+  return std::any_of(queue.begin(), queue.end(), [](const QueuedEvent& queued) { return queued.flips_latch; });
 }
 
 void Window::Impl::MoveFocus(bool backward) {
+  // Only buttons and tiles the user can see take the focus: not hidden ones, and not one placed
+  // wholly outside the window, such as an invisible default button.
+  const Box client{0, 0, client_width, client_height};
   std::vector<int> order;
   for (const ControlState& control : controls) {
-    if (control.IsButtonLike() && !control.hidden) order.push_back(control.number);
+    if (control.IsButtonLike() && !control.hidden && Overlaps(control.box, client)) order.push_back(control.number);
   }
   if (order.empty()) return;
   std::sort(order.begin(), order.end());

@@ -42,6 +42,13 @@ struct ControlState {
   char AccessKey() const;
 };
 
+// An event waiting for the window's loop. A check control's click flips its latch only when the
+// loop takes it: the program may reset the latches while the click waits, as a turn's end does.
+struct QueuedEvent {
+  Event event;
+  bool flips_latch = false;
+};
+
 struct Window::Impl {
   Impl(const WindowDef& definition, std::span<std::uint8_t> bytes);
   ~Impl();
@@ -87,7 +94,12 @@ struct Window::Impl {
   // every capture taken for a press goes through here and is given back the same way.
   static void CaptureMouse(bool on);
   static bool MouseCaptured();
-  void Queue(int number, int control) { queue.push_back({number, control}); }
+  void Queue(int number, int control, bool flips_latch = false) {
+    queue.push_back({{number, control}, flips_latch});
+  }
+  // The next queued event, its latch flipped now; the queue must not be empty.
+  Event TakeQueued();
+  bool LatchFlipWaits() const;
 
   Window* owner = nullptr;
   WindowDef def;
@@ -108,7 +120,7 @@ struct Window::Impl {
   bool painted = false;
   bool close_ignored = false;  // message boxes without a way out but their buttons
   Canvas canvas;
-  std::deque<Event> queue;
+  std::deque<QueuedEvent> queue;
   Event current;
 
   int hovered = 0;

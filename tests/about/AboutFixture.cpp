@@ -58,7 +58,7 @@ void AboutTest::SetUp() {
 }
 
 void AboutTest::TearDown() {
-  ToolkitDriver::SetIdleHook(nullptr);
+  tilebloom::testing::EndScript();
   ToolkitDriver::Pump();  // leftovers of one test must not reach the next
   platform::SetUrlOpener(nullptr);
   platform::SetSoundPlayer(nullptr);

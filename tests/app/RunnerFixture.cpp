@@ -34,7 +34,7 @@ void RunnerTest::SetUpTestSuite() {
 void RunnerTest::SetUp() { reporter_.SetUp(); }
 
 void RunnerTest::TearDown() {
-  ToolkitDriver::SetIdleHook(nullptr);
+  tilebloom::testing::EndScript();
   ToolkitDriver::Pump();  // leftovers of one test must not reach the next
 }
 
@@ -66,8 +66,6 @@ void RunnerTest::Deliver(platform::Window& window, int number, int control) {
   window.WaitEvent();
 }
 
-void RunnerTest::Script(std::vector<std::function<void()>> steps) {
-  progress_ = tilebloom::testing::RunScript(std::move(steps));
-}
+void RunnerTest::Script(std::vector<std::function<void()>> steps) { tilebloom::testing::RunScript(std::move(steps)); }
 
 }  // namespace tilebloom::app

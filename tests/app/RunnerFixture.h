@@ -33,15 +33,12 @@ class RunnerTest : public ::testing::Test {
   static void Deliver(platform::Window& window, int number, int control = 0);
 
   // Runs `steps` one per idle moment of whatever loop is waiting. Running out fails the test
-  // and closes the top window so a forgotten step cannot hang the suite.
-  void Script(std::vector<std::function<void()>> steps);
-  bool ScriptDone() const { return progress_ == nullptr || progress_->Done(); }
+  // and closes the top window so a forgotten step cannot hang the suite; steps left unrun
+  // fail it at tear-down.
+  static void Script(std::vector<std::function<void()>> steps);
 
   ErrorReporter reporter_;
   std::array<std::uint8_t, 1> bytes_{};
-
- private:
-  std::shared_ptr<const tilebloom::testing::ScriptProgress> progress_;
 };
 
 }  // namespace tilebloom::app

@@ -89,7 +89,6 @@ TEST_F(RunnerTest, FirstOpenEventShowsTheWindowAndFocusesFirstField) {
     EXPECT_EQ(focus_seen, c.focus);
     EXPECT_TRUE(shown_seen);
     EXPECT_EQ(calls_seen, (Calls{"SetUp", "EventLoop", "OnWindowEvent 515/0", "FirstShow", "Refresh 0"}));
-    EXPECT_TRUE(ScriptDone());
   }
 }
 
@@ -181,7 +180,6 @@ TEST_F(RunnerTest, EveryKindOfCloseRequestEndsTheLoop) {
     runner.RunWindow();
     EXPECT_FALSE(window.IsOpen()) << c.name;
     EXPECT_EQ(runner.calls, (Calls{"OnWindowEvent 513/0", "OnCloseRequest", "TearDown"})) << c.name;
-    EXPECT_TRUE(ScriptDone()) << c.name;
   }
 }
 
@@ -203,7 +201,6 @@ TEST_F(RunnerTest, HandledCloseRequestKeepsTheWindowOpen) {
   EXPECT_TRUE(open_after_refusal);
   EXPECT_FALSE(window.IsOpen());
   EXPECT_EQ(std::count(runner.calls.begin(), runner.calls.end(), "OnCloseRequest"), 3);
-  EXPECT_TRUE(ScriptDone());
 }
 
 TEST_F(RunnerTest, StopResultEndsTheLoopAtOnceWithTheWindowStillOpen) {
@@ -219,7 +216,6 @@ TEST_F(RunnerTest, StopResultEndsTheLoopAtOnceWithTheWindowStillOpen) {
       },
   });
   runner.RunWindow();
-  EXPECT_TRUE(ScriptDone());
   EXPECT_TRUE(window.IsOpen());
   EXPECT_EQ(runner.calls, (Calls{"OnAccepted 1/2", "TearDown"}));
   EXPECT_EQ(bytes_[0], 1);  // the check control's click went through the loop before
@@ -254,7 +250,6 @@ TEST_F(RunnerTest, WindowProcedureLeavesTheProcedureNamesAsItFoundThem) {
       },
   });
   procedure("Main ", [&] { procedure("Inner  ", [] {}); });
-  EXPECT_TRUE(ScriptDone());
   EXPECT_EQ(during_inner, (std::vector<std::string>{"Outer", "Main", "Inner"}));
   EXPECT_EQ(during_outer, (std::vector<std::string>{"Outer", "Main"}));
   ASSERT_EQ(reporter_.Entries().size(), before.size());

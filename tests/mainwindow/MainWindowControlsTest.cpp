@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, EnterPressesTheInvisibleButtonUnlessAButtonHasTheFocusAnd
       [this] {
         EXPECT_EQ(Picture(16), "~8.bmp");
         EXPECT_EQ(TileLook(16), Look::On);
-        for (int i = 0; i < 3; ++i) ToolkitDriver::PressKey(Key::Tab);  // round to 2, 3, 4
+        for (int i = 0; i < 2; ++i) ToolkitDriver::PressKey(Key::Tab);  // round to 3, 4
       },
       [this] {
         EXPECT_EQ(ToolkitProbe::Focused(Main()), 4);
@@ -158,6 +158,50 @@ TEST_F(MainWindowTest, EnterPressesTheInvisibleButtonUnlessAButtonHasTheFocusAnd
         ToolkitDriver::PressKey(Key::Escape);
       },
   });
+}
+
+// The first Tab after start-up shows where the focus went: on the first button of the bar, with
+// the dotted mark on the screen.
+TEST_F(MainWindowTest, FirstTabPutsTheFocusMarkOnAVisibleButton) {
+  platform::Image before;
+  PlayMain({
+      [this, &before] {
+        before = ToolkitProbe::Presented(Main());
+        ToolkitDriver::PressKey(Key::Tab);
+      },
+      [this, &before] {
+        const int focus = ToolkitProbe::Focused(Main());
+        EXPECT_EQ(focus, kInvisibleDefault + 1);  // "Color Tiles"
+        const platform::Box box = Main().ControlBox(focus);
+        const platform::Image after = ToolkitProbe::Presented(Main());
+        ASSERT_EQ(after.width, before.width);
+        ASSERT_GE(box.x, 0);
+        ASSERT_GE(box.y, 0);
+        ASSERT_LE(box.x + box.width, after.width);
+        ASSERT_LE(box.y + box.height, after.height);
+        // The mark's dots along the button's top, two pixels in, where the bar showed none.
+        int dots = 0;
+        for (int x = box.x + 2; x < box.x + box.width - 2; ++x) {
+          const bool dark = (after.At(x, box.y + 2) & 0xFFFFFF) == 0;
+          dots += dark && after.At(x, box.y + 2) != before.At(x, box.y + 2) ? 1 : 0;
+        }
+        EXPECT_GE(dots, (box.width - 4) / 3);
+        ToolkitDriver::PressKey(Key::Escape);
+      },
+  });
+}
+
+// SIGTERM and SIGINT end the program the usual way: every open window, the About window in
+// front and the main window behind it, closes through its own loop, and Main returns.
+TEST_F(MainWindowTest, EndingTheProgramClosesEveryWindowThroughItsLoop) {
+  PlayMain({
+      [this] { ClickControl(kAboutButton); },
+      [this] {
+        ASSERT_NE(ToolkitProbe::TopWindow(), &Main()) << "About is not open";
+        ToolkitDriver::EndProgram();
+      },
+  });
+  EXPECT_TRUE(sounds_.codes.empty());
 }
 
 TEST_F(MainWindowTest, ExitAndEscapeEndMainAtOnce) {

@@ -54,7 +54,7 @@ void MainWindowTest::SetUp() {
 }
 
 void MainWindowTest::TearDown() {
-  ToolkitDriver::SetIdleHook(nullptr);
+  tilebloom::testing::EndScript();
   ToolkitDriver::Pump();  // leftovers of one test must not reach the next
   SetGameServices(nullptr);
   platform::SetSoundPlayer(nullptr);
@@ -68,13 +68,12 @@ void MainWindowTest::PlayMain(std::vector<Step> steps) {
     main_ = ToolkitProbe::TopWindow();
     EXPECT_EQ(reporter.CurrentProcedure(), "Main");
   });
-  const auto progress = tilebloom::testing::RunScript(std::move(steps));
+  tilebloom::testing::RunScript(std::move(steps));
 
   ui::Main();
 
   ToolkitDriver::SetIdleHook(nullptr);
   main_ = nullptr;
-  EXPECT_TRUE(progress->Done()) << "Main returned before the script's end";
   EXPECT_EQ(ToolkitProbe::TopWindow(), nullptr) << "a window outlived Main";
   EXPECT_EQ(reporter.Entries().size(), entries_before);
   EXPECT_EQ(reporter.CurrentProcedure(), "Caller");

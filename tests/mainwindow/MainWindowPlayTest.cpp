@@ -174,6 +174,31 @@ TEST_F(PlayTest, NonMatchingPairIsShownForTheWholePauseThenTurnsBack) {
   EXPECT_TRUE(sounds_.codes.empty());
 }
 
+// Clicks made while the first tile's pause runs wait their turn: the second tile turns and goes
+// back with the first, and the third, once turned, looks like any turned tile.
+TEST_F(PlayTest, ThreeQuickClicksTurnTheThirdTileSunken) {
+  bool clicked_ahead = false;
+  services_.on_pause = [this, &clicked_ahead] {
+    if (clicked_ahead) return;
+    clicked_ahead = true;
+    ClickTile(2);
+    ClickTile(3);
+  };
+  PlayMain({
+      [this] { ClickTile(1); },
+      [this, &clicked_ahead] {
+        ASSERT_TRUE(clicked_ahead);
+        std::vector<std::string> pictures = AllBacks();
+        pictures[2] = "~3.bmp";
+        EXPECT_EQ(Pictures(), pictures);
+        std::vector<Look> looks(16, Look::Off);
+        looks[2] = Look::On;
+        EXPECT_EQ(Looks(), looks);
+        ToolkitDriver::PressKey(Key::Escape);
+      },
+  });
+}
+
 // A click on a turned or matched tile leaves the Board alone; only the tile's own latch flips,
 // and the tile looks off until the next pair check redraws the board from the statuses.
 TEST_F(PlayTest, ClickOnATurnedOrMatchedTileOnlyFlipsItsLook) {

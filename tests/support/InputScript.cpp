@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/testing/ToolkitDriver.h"
 
@@ -12,7 +14,31 @@ namespace tilebloom::testing {
 using platform::testing::Key;
 using platform::testing::ToolkitDriver;
 
-std::shared_ptr<const ScriptProgress> RunScript(std::vector<std::function<void()>> steps) {
+namespace {
+
+struct ScriptProgress {
+  std::size_t run = 0;
+  std::size_t total = 0;
+  bool Done() const { return run >= total; }
+};
+
+// The script of the running test, kept until its tear-down checks it.
+std::shared_ptr<const ScriptProgress>& Current() {
+  static std::shared_ptr<const ScriptProgress> current;
+  return current;
+}
+
+void ExpectFinished() {
+  const auto& current = Current();
+  if (current == nullptr) return;
+  EXPECT_TRUE(current->Done()) << "the input script stopped after " << current->run << " of "
+                               << current->total << " steps";
+}
+
+}  // namespace
+
+void RunScript(std::vector<std::function<void()>> steps) {
+  ExpectFinished();  // a script replaced before its end
   auto script = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
   auto progress = std::make_shared<ScriptProgress>();
   progress->total = script->size();
@@ -26,7 +52,13 @@ std::shared_ptr<const ScriptProgress> RunScript(std::vector<std::function<void()
     ToolkitDriver::PressKey(Key::Enter);
     ToolkitDriver::PressKey(Key::Escape);
   });
-  return progress;
+  Current() = progress;
+}
+
+void EndScript() {
+  ToolkitDriver::SetIdleHook(nullptr);
+  ExpectFinished();
+  Current() = nullptr;
 }
 
 }  // namespace tilebloom::testing

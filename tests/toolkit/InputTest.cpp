@@ -114,17 +114,18 @@ TEST_F(InputTest, CheckControlFlipsItsByteBeforeReportingAndRedisplayFollowsTheB
   EXPECT_EQ(PixelAt(window_.Snapshot(), box.x, box.y), 0xFFFFFFu);
 }
 
-TEST_F(InputTest, TabAndShiftTabWalkButtonsAndTilesInNumberOrderAndWrap) {
+// The panel cannot take the focus, the default button 2 lies outside the window, 26 gets hidden.
+TEST_F(InputTest, TabAndShiftTabWalkTheVisibleButtonsAndTilesInNumberOrderAndWrap) {
   window_.SetFocus(1);  // the panel, as the runner does first
   std::vector<int> forward;
-  for (int i = 0; i < 26; ++i) {
+  for (int i = 0; i < 25; ++i) {
     ToolkitDriver::PressKey(Key::Tab);
     ToolkitDriver::Pump();
     forward.push_back(ToolkitProbe::Focused(window_));
   }
   std::vector<int> expected;
-  for (int n = 2; n <= 26; ++n) expected.push_back(n);
-  expected.push_back(2);  // wraps past the panel
+  for (int n = 3; n <= 26; ++n) expected.push_back(n);
+  expected.push_back(3);  // wraps past the panel and the button outside the window
   EXPECT_EQ(forward, expected);
   EXPECT_TRUE(ToolkitProbe::FocusMarkShown(window_));
 
@@ -132,11 +133,11 @@ TEST_F(InputTest, TabAndShiftTabWalkButtonsAndTilesInNumberOrderAndWrap) {
   ToolkitDriver::Pump();
   EXPECT_EQ(ToolkitProbe::Focused(window_), 26);
   window_.SetHidden(26, true);
-  window_.SetFocus(3);
+  window_.SetFocus(4);
   ToolkitDriver::PressKey(Key::Tab, true);
   ToolkitDriver::PressKey(Key::Tab, true);
   ToolkitDriver::Pump();
-  EXPECT_EQ(ToolkitProbe::Focused(window_), 25);  // 2, then wrap, skipping the hidden 26
+  EXPECT_EQ(ToolkitProbe::Focused(window_), 25);  // 3, then wrap, skipping 2 and the hidden 26
   EXPECT_TRUE(Drain(window_).empty());
 }
 

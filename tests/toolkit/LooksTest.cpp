@@ -161,14 +161,47 @@ TEST_F(ToolkitTest, TextIsDrawnOnTheBackgroundWithoutABoxOfItsOwn) {
   EXPECT_TRUE(underline);
 }
 
+// The outer ring of a push button: the dark outline all round, or the raised bevel's white top
+// and left with black bottom and right.
+enum class Ring { Outline, Raised };
+
+Ring RingOf(const Image& shot, const Box& box) {
+  const int right = box.x + box.width - 1;
+  const int bottom = box.y + box.height - 1;
+  const std::uint32_t left_side = PixelAt(shot, box.x, box.y + box.height / 2);
+  const std::uint32_t top_side = PixelAt(shot, box.x + box.width / 2, box.y);
+  EXPECT_EQ(PixelAt(shot, right, box.y + box.height / 2), kBlack);
+  EXPECT_EQ(PixelAt(shot, box.x + box.width / 2, bottom), kBlack);
+  EXPECT_EQ(left_side, top_side);
+  return left_side == kBlack ? Ring::Outline : Ring::Raised;
+}
+
 TEST_F(ToolkitTest, ThreeDimensionalButtonIsGreyWithARaisedBevelAndTheDefaultOutline) {
-  Window window(testing::SampleWindows::InfoWindow());
+  WindowDef def = testing::SampleWindows::InfoWindow();
+  def.controls[6].default_button = true;  // the licence button, grey and three-dimensional
+  ControlDef other = def.controls[6];
+  other.default_button = false;
+  other.x += 40;
+  def.controls.push_back(other);  // control 9, beside it
+  Window window(def);
   OpenAndSettle(window);
-  const Image shot = window.Snapshot();
   const Box licence = window.ControlBox(7);
-  EXPECT_EQ(PixelAt(shot, licence.x, licence.y + 3), kWhite);
-  EXPECT_EQ(PixelAt(shot, licence.x + licence.width - 1, licence.y + 3), kBlack);
-  EXPECT_EQ(PixelAt(shot, licence.x + 2, licence.y + 3), kFace);
+  const Box plain = window.ControlBox(9);
+
+  Image shot = window.Snapshot();
+  EXPECT_EQ(RingOf(shot, licence), Ring::Outline);
+  // Inside the outline the raised bevel and the grey face.
+  EXPECT_EQ(PixelAt(shot, licence.x + 1, licence.y + 3), kWhite);
+  EXPECT_EQ(PixelAt(shot, licence.x + licence.width - 2, licence.y + 3), kBlack);
+  EXPECT_EQ(PixelAt(shot, licence.x + 3, licence.y + 3), kFace);
+  EXPECT_EQ(RingOf(shot, plain), Ring::Raised);
+  EXPECT_EQ(PixelAt(shot, plain.x + 2, plain.y + 3), kFace);
+
+  // A push button with the focus takes the outline from the default button.
+  window.SetFocus(9);
+  shot = window.Snapshot();
+  EXPECT_EQ(RingOf(shot, licence), Ring::Raised);
+  EXPECT_EQ(RingOf(shot, plain), Ring::Outline);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The modal message box: its answers, its keys, its refusal to close otherwise, its layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "ToolkitFixture.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/ToolkitDriver.h"
@@ -14,6 +18,43 @@ using testing::ToolkitDriver;
 using testing::ToolkitProbe;
 
 constexpr const char* kWinText = "CONGRATULATIONS!|You did it in  0:01:23||Do you want to play again?";
+
+// The bottom row of a button label's ink: where its dark runs lie, and how far the label reaches.
+struct LowestInk {
+  int left = 0;
+  int right = -1;
+  std::vector<std::pair<int, int>> runs;  // first and last column of each run
+};
+
+LowestInk FindLowestInk(const Image& shot, const Box& button) {
+  // Inside the bevels and the focus mark: only the label's ink is dark there.
+  const Box inside{button.x + 4, button.y + 4, button.width - 8, button.height - 8};
+  const auto dark = [&](int x, int y) {
+    const std::uint32_t c = PixelAt(shot, x, y);
+    return ((c >> 16) & 0xFF) < 0x80 && ((c >> 8) & 0xFF) < 0x80 && (c & 0xFF) < 0x80;
+  };
+  LowestInk ink;
+  ink.left = inside.x + inside.width;
+  int lowest = -1;
+  for (int y = inside.y; y < inside.y + inside.height; ++y) {
+    for (int x = inside.x; x < inside.x + inside.width; ++x) {
+      if (!dark(x, y)) continue;
+      lowest = y;
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
+    }
+  }
+  if (lowest < 0) return ink;
+  for (int x = inside.x; x < inside.x + inside.width; ++x) {
+    if (!dark(x, lowest)) continue;
+    if (!ink.runs.empty() && ink.runs.back().second == x - 1) {
+      ink.runs.back().second = x;
+    } else {
+      ink.runs.push_back({x, x});
+    }
+  }
+  return ink;
+}
 
 MessageAnswer AskPlayAgain() {
   return ShowMessageBox(kWinText, "WOW", "~trophy.ICO", MessageButtons::YesNo, MessageAnswer::Yes);
@@ -60,6 +101,15 @@ TEST_F(ToolkitTest, YesNoBoxOffersNoWayOutButItsButtons) {
   EXPECT_EQ(AskPlayAgain(), MessageAnswer::No);
 }
 
+// Ending the program ends a box too, with its default answer, so the caller's loop can close.
+TEST_F(ToolkitTest, EndingTheProgramAnswersTheBoxWithItsDefault) {
+  for (const MessageAnswer default_answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+    Script({[] { ToolkitDriver::EndProgram(); }});
+    EXPECT_EQ(ShowMessageBox(kWinText, "WOW", "", MessageButtons::YesNo, default_answer), default_answer);
+    EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
+  }
+}
+
 TEST_F(ToolkitTest, BoxShowsItsCaptionLinesButtonsAndDefault) {
   std::optional<testing::MessageBoxInfo> seen;
   Image shot;
@@ -83,9 +133,19 @@ TEST_F(ToolkitTest, BoxShowsItsCaptionLinesButtonsAndDefault) {
   EXPECT_TRUE(seen->has_icon);
   // The named icon is drawn at the top left.
   EXPECT_EQ(PixelAt(shot, 11 + 16, 11 + 16), testing::MemoryPictureSource::ColourOf("~trophy.ICO") & 0xFFFFFF);
-  // The default button carries the dark outline and the access letters are underlined.
+  // The default button carries the dark outline.
   EXPECT_EQ(PixelAt(shot, yes.x, yes.y + 5), 0x000000u);
   EXPECT_EQ(PixelAt(shot, no.x, no.y + 5), 0xFFFFFFu);
+  // The access letters are underlined: below the letters one solid line under the first letter
+  // only, where the bare letters' feet would leave gaps.
+  for (const Box& button : {yes, no}) {
+    const LowestInk ink = FindLowestInk(shot, button);
+    ASSERT_EQ(ink.runs.size(), 1u) << "no underline under the label at x " << button.x;
+    const auto [first, last] = ink.runs.front();
+    EXPECT_LE(first - ink.left, 1) << button.x;
+    EXPECT_GE(last - first + 1, 4) << button.x;
+    EXPECT_LT(last - first + 1, ink.right - ink.left) << "the whole label is underlined at x " << button.x;
+  }
 }
 
 TEST_F(ToolkitTest, IconChoiceAndOkBox) {

@@ -91,7 +91,17 @@ TEST_F(StackingTest, DisabledWindowStillRepaintsWhenExposed) {
   OpenAndSettle(info);
   latches_[5] = 1;
   board_.Redisplay();  // the program may still redraw a window that takes no input
-  EXPECT_EQ(PixelAt(board_.Snapshot(), board_.ControlBox(16).x, board_.ControlBox(16).y), 0x808080u);
+  const Image drawn = board_.Snapshot();
+  const Box tile = board_.ControlBox(16);
+  ASSERT_EQ(PixelAt(drawn, tile.x, tile.y), 0x808080u);  // the latched tile's sunken edge
+
+  ToolkitDriver::Expose(board_);
+  ASSERT_EQ(PixelAt(ToolkitProbe::Presented(board_), tile.x, tile.y), 0u);  // the old picture is gone
+  ToolkitDriver::Pump();
+  const Image shown = ToolkitProbe::Presented(board_);
+  ASSERT_EQ(shown.width, drawn.width);
+  ASSERT_EQ(shown.height, drawn.height);
+  EXPECT_TRUE(shown.pixels == drawn.pixels) << "the uncovered window shows something else than it drew";
   info.DefaultHandling({kCloseWindow, 0});
 }
 

@@ -38,7 +38,7 @@ void ToolkitTest::SetUpTestSuite() {
 }
 
 void ToolkitTest::TearDown() {
-  ToolkitDriver::SetIdleHook(nullptr);
+  tilebloom::testing::EndScript();
   ToolkitDriver::Pump();  // leftovers of one test must not reach the next
 }
 

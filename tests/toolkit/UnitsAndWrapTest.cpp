@@ -21,8 +21,24 @@ TEST(DialogUnits, AverageWidthAndRoundingFollowTheClassicFormula) {
     EXPECT_EQ(units.ToPixelsX(c.units), c.x) << c.units;
     EXPECT_EQ(units.ToPixelsY(c.units), c.y) << c.units;
   }
-  EXPECT_EQ(DialogUnits(337, 13).AverageCharWidth(), 6);  // 12 + 1 halves down
-  EXPECT_EQ(DialogUnits(364, 13).AverageCharWidth(), 7);
+}
+
+// The average width is (alphabet / 26 + 1) / 2 in whole pixels: odd and even averages, each at
+// both ends of its range, and the quarter units of an odd average rounding halves away from zero.
+TEST(DialogUnits, OddAndEvenAverageWidthsRoundAlike) {
+  struct Case {
+    int alphabet;
+    int average;
+    int units;
+    int x;
+  };
+  for (const Case c : {Case{233, 4, 3, 3}, Case{234, 5, 2, 3}, Case{285, 5, 1, 1}, Case{285, 5, -2, -3},
+                       Case{286, 6, 2, 3}, Case{337, 6, 1, 2}, Case{338, 7, 2, 4}, Case{389, 7, 6, 11},
+                       Case{389, 7, -2, -4}, Case{390, 8, 3, 6}, Case{364, 7, 1, 2}}) {
+    const DialogUnits units(c.alphabet, 13);
+    EXPECT_EQ(units.AverageCharWidth(), c.average) << c.alphabet;
+    EXPECT_EQ(units.ToPixelsX(c.units), c.x) << c.alphabet << " " << c.units;
+  }
 }
 
 TEST(DialogUnits, PixelEmRoundsPointsAtTheResolution) {

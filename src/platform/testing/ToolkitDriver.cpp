@@ -87,7 +87,21 @@ void ToolkitDriver::Click(const Window& window, int x, int y, Button button) {
 
 void ToolkitDriver::MouseLeave(const Window& window) { PushWindowEvent(window, SDL_WINDOWEVENT_LEAVE); }
 
+void ToolkitDriver::Expose(const Window& window) {
+  SDL_Window* sdl = WindowAccess::Of(window).sdl;
+  if (SDL_Surface* surface = sdl != nullptr ? SDL_GetWindowSurface(sdl) : nullptr) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  }
+  PushWindowEvent(window, SDL_WINDOWEVENT_EXPOSED);
+}
+
 void ToolkitDriver::CloseFromWindowManager(const Window& window) { PushWindowEvent(window, SDL_WINDOWEVENT_CLOSE); }
+
+void ToolkitDriver::EndProgram() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
 
 void ToolkitDriver::PressKey(Key key, bool shift, bool alt) {
   SDL_Keycode code = SDLK_TAB;

@@ -20,8 +20,13 @@ class ToolkitDriver {
   static void MouseUp(const Window& window, int x, int y, Button button = Button::Left);
   static void Click(const Window& window, int x, int y, Button button = Button::Left);
   static void MouseLeave(const Window& window);
+  // The system's word that the window was uncovered: what it showed is lost (the test sees
+  // black) until the window paints again.
+  static void Expose(const Window& window);
   // The window manager's close command (the title bar's close box).
   static void CloseFromWindowManager(const Window& window);
+  // What SIGTERM or SIGINT becomes: the system's request that the program end.
+  static void EndProgram();
   // Keys go to the program's top window, as keyboard focus does.
   static void PressKey(Key key, bool shift = false, bool alt = false);
   // A letter or digit key, for access keys.

@@ -1,6 +1,10 @@
 // Read-only views of the inner window state for tests.
 #include "platform/testing/ToolkitProbe.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+
 #include "platform/EventPump.h"
 #include "platform/MessageBoxState.h"
 #include "platform/WindowImpl.h"
@@ -20,6 +24,22 @@ bool ToolkitProbe::FocusMarkShown(const Window& window) {
   const Window::Impl& impl = WindowAccess::Of(window);
   const ControlState* control = impl.Find(impl.focus);
   return impl.focus_cues && control != nullptr && control->IsButtonLike() && !control->hidden;
+}
+
+Image ToolkitProbe::Presented(const Window& window) {
+  const Window::Impl& impl = WindowAccess::Of(window);
+  Image shown;
+  SDL_Surface* surface = impl.sdl != nullptr && impl.shown ? SDL_GetWindowSurface(impl.sdl) : nullptr;
+  if (surface == nullptr) return shown;
+  shown.width = std::min(impl.client_width, surface->w - impl.frame);
+  shown.height = std::min(impl.client_height, surface->h - impl.frame);
+  if (shown.width <= 0 || shown.height <= 0) return {};
+  shown.pixels.resize(static_cast<std::size_t>(shown.width) * static_cast<std::size_t>(shown.height));
+  const auto* source = static_cast<const Uint8*>(surface->pixels) + impl.frame * surface->pitch +
+                       impl.frame * surface->format->BytesPerPixel;
+  SDL_ConvertPixels(shown.width, shown.height, surface->format->format, source, surface->pitch,
+                    SDL_PIXELFORMAT_ARGB8888, shown.pixels.data(), shown.width * 4);
+  return shown;
 }
 
 std::string ToolkitProbe::Tooltip(const Window& window) { return WindowAccess::Of(window).tip_text; }

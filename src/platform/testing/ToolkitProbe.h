@@ -35,6 +35,8 @@ class ToolkitProbe {
   static bool IsHidden(const Window& window, int control);
   static bool IsEnabled(const Window& window);
   static bool IsShown(const Window& window);
+  // What the window last put on the screen, its client area only; empty while it is not shown.
+  static Image Presented(const Window& window);
   static Window* TopWindow();
   // Whether the toolkit has asked the system to keep the mouse for a held press.
   static bool MouseCaptured();

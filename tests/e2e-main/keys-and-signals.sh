@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# End to end without a window manager: keys still work after a tooltip has shown and gone, and
+# SIGTERM and SIGINT end the program through its usual shutdown with the settings written.
+# Usage: keys-and-signals.sh PROGRAM
+# Needs DISPLAY (an X server with no window manager, as tests/support/with-xvfb gives) and xdotool.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/e2e-lib.sh
+source "$here/e2e-lib.sh"
+
+program=$(realpath "${1:?program path}")
+[ -x "$program" ] || fail "no program at $program"
+[ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: run this under tests/support/with-xvfb"
+
+make_work_folder
+cwd=$work/current
+mkdir -p "$cwd"
+export SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# Starts the program with the given extra environment; sets program_pid.
+start_program() {
+  program_stderr=$work/stderr
+  (cd "$cwd" && exec env "$@" "$program") 2>"$program_stderr" &
+  program_pid=$!
+}
+
+# Waits up to 5 seconds until the program shows $1 windows; sets `window` to the first.
+wait_for_window_count() {
+  local deadline=$(( $(now_ms) + 5000 )) count
+  while :; do
+    windows=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null) || true
+    count=$(grep -c . <<<"$windows") || true
+    if [ "$count" = "$1" ]; then
+      window=$(head -1 <<<"$windows")
+      return
+    fi
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended while $1 windows were awaited"
+    [ "$(now_ms)" -lt "$deadline" ] || fail "the program shows $count windows, expected $1"
+    sleep 0.05
+  done
+}
+
+# --- A tooltip shows and hides; then Escape, typed with no window named, ends the program.
+xdotool mousemove --sync 0 0
+start_program HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+wait_for_window_count 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The Exit button at the right end of the bar; its tooltip comes after half a second of rest.
+xdotool mousemove --sync $(( X + WIDTH - 20 )) $(( Y + 15 ))
+wait_for_window_count 2
+note "the tooltip shows"
+xdotool mousemove --sync $(( X + WIDTH / 2 )) $(( Y + HEIGHT + 100 ))
+wait_for_window_count 1
+note "the tooltip is gone"
+xdotool key Escape
+wait_for_exit "$program_pid" 10
+program_pid=
+[ "$exit_code" -eq 0 ] || fail "Escape after the tooltip ended the program with exit code $exit_code"
+note "Escape ends the program after a tooltip"
+
+# --- SIGTERM and SIGINT: a clean exit, and a settings file written whole.
+for signal in TERM INT; do
+  config=$work/config-$signal
+  start_program HOME="$work/home" XDG_CONFIG_HOME="$config"
+  wait_for_window_count 1
+  kill -s "$signal" "$program_pid"
+  wait_for_exit "$program_pid" 10
+  program_pid=
+  [ "$exit_code" -eq 0 ] || fail "SIG$signal ended the program with exit code $exit_code, expected 0"
+  settings=$(tr -d '\r' <"$config/tilebloom.INI" 2>/dev/null | grep -v '^[[:space:]]*$') ||
+    fail "SIG$signal: no settings file was written"
+  [ "$settings" = $'[__Dont_Touch_Me__]\nSectors=0' ] || fail "SIG$signal: the settings file holds: $settings"
+  left=$(find "$config" -mindepth 1 ! -name tilebloom.INI -printf '%P ')
+  [ -z "$left" ] || fail "SIG$signal left files beside the settings: $left"
+  note "SIG$signal ends the program through its shutdown"
+done
