@@ -8,8 +8,8 @@ file(STRINGS ${tilebloom_po_dir}/LINGUAS TILEBLOOM_LANGUAGES REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tilebloom_po_dir}/LINGUAS)
 
 # The program looks for its catalogues in share/locale beside the folder it runs from; in the build
-# tree that folder is src/app, so the catalogues go to src/share/locale.
-set(TILEBLOOM_BUILD_LOCALE_DIR ${CMAKE_BINARY_DIR}/src/share/locale)
+# tree that folder is bin, so the catalogues go to share/locale.
+set(TILEBLOOM_BUILD_LOCALE_DIR ${CMAKE_BINARY_DIR}/share/locale)
 set(tilebloom_catalogues)
 foreach(language ${TILEBLOOM_LANGUAGES})
   set(folder ${TILEBLOOM_BUILD_LOCALE_DIR}/${language}/LC_MESSAGES)

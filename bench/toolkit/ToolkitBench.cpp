@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "platform/Toolkit.h"
-#include "platform/Window.h"
+#include "platform/toolkit/Toolkit.h"
+#include "platform/toolkit/Window.h"
 #include "platform/testing/MemoryPictureSource.h"
 #include "platform/testing/SampleWindows.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/ConfigFolder.h"
-#include "platform/ProfileFile.h"
+#include "platform/services/ConfigFolder.h"
+#include "platform/services/ProfileFile.h"
 
 namespace tilebloom::app {
 namespace {

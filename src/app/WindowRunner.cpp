@@ -2,7 +2,7 @@
 #include "app/WindowRunner.h"
 
 #include "app/ErrorReporter.h"
-#include "platform/Window.h"
+#include "platform/toolkit/Window.h"
 
 namespace tilebloom::app {
 

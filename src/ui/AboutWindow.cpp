@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/Globals.h"
-#include "platform/MessageBox.h"
-#include "platform/SystemSound.h"
-#include "platform/Translate.h"
-#include "platform/UrlOpener.h"
-#include "platform/Window.h"
+#include "platform/toolkit/MessageBox.h"
+#include "platform/services/SystemSound.h"
+#include "platform/services/Translate.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/toolkit/Window.h"
 #include "ui/AboutWindowDefinition.h"
 #include "ui/MakerDetails.h"
 

@@ -1,7 +1,7 @@
 // The About window as data: its attributes and its eight controls.
 #include "ui/AboutWindowDefinition.h"
 
-#include "platform/Translate.h"
+#include "platform/services/Translate.h"
 #include "ui/MakerDetails.h"
 
 namespace tilebloom::ui {

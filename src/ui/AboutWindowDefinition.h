@@ -1,7 +1,7 @@
 // The About window as data: its attributes and its eight controls.
 #pragma once
 
-#include "platform/WindowDefinition.h"
+#include "platform/toolkit/WindowDefinition.h"
 
 namespace tilebloom::ui {
 

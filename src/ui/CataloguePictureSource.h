@@ -1,7 +1,7 @@
 // The picture source the toolkit and the windows draw from: the program's catalogue.
 #pragma once
 
-#include "platform/PictureSource.h"
+#include "platform/toolkit/PictureSource.h"
 #include "ui/PictureLookup.h"
 
 namespace tilebloom::ui {

@@ -1,8 +1,8 @@
 // The clock, the pause and the random draw behind the game, in one seam that tests replace.
 #include "ui/GameServices.h"
 
-#include "platform/RandomSource.h"
-#include "platform/SystemClock.h"
+#include "platform/services/RandomSource.h"
+#include "platform/services/SystemClock.h"
 
 namespace tilebloom::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "game/Game.h"
 #include "game/TileSet.h"
-#include "platform/Window.h"
+#include "platform/toolkit/Window.h"
 #include "ui/AboutWindow.h"
 #include "ui/MainWindowDefinition.h"
 #include "ui/WindowGameHost.h"

@@ -1,7 +1,7 @@
 // The main window as data: its attributes and its 26 controls.
 #include "ui/MainWindowDefinition.h"
 
-#include "platform/Translate.h"
+#include "platform/services/Translate.h"
 #include "ui/MakerDetails.h"
 
 namespace tilebloom::ui {

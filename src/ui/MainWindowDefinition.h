@@ -1,7 +1,7 @@
 // The main window as data: its attributes and its 26 controls.
 #pragma once
 
-#include "platform/WindowDefinition.h"
+#include "platform/toolkit/WindowDefinition.h"
 
 namespace tilebloom::ui {
 

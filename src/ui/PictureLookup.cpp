@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/PictureDecoder.h"
+#include "platform/services/PictureDecoder.h"
 #include "resources/EmbeddedItems.h"
 
 namespace tilebloom::ui {

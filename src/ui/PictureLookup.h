@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Image.h"
+#include "platform/services/Image.h"
 
 namespace tilebloom::ui {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "game/Game.h"
-#include "platform/MessageBox.h"
-#include "platform/SystemSound.h"
-#include "platform/Translate.h"
-#include "platform/Window.h"
+#include "platform/toolkit/MessageBox.h"
+#include "platform/services/SystemSound.h"
+#include "platform/services/Translate.h"
+#include "platform/toolkit/Window.h"
 #include "ui/GameServices.h"
 
 namespace tilebloom::ui {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "AboutFixture.h"
-#include "platform/Image.h"
+#include "platform/services/Image.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "ui/AboutWindow.h"

@@ -8,7 +8,7 @@
 #include "InputScript.h"
 #include "app/ErrorReporter.h"
 #include "app/Globals.h"
-#include "platform/Toolkit.h"
+#include "platform/toolkit/Toolkit.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "ui/CataloguePictureSource.h"

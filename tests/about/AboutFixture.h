@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SystemSound.h"
-#include "platform/UrlOpener.h"
-#include "platform/Window.h"
+#include "platform/services/SystemSound.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/toolkit/Window.h"
 
 namespace tilebloom::ui {
 

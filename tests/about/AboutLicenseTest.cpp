@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AboutFixture.h"
-#include "platform/SystemSound.h"
+#include "platform/services/SystemSound.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "ui/AboutWindow.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/WindowRunner.h"
-#include "platform/Window.h"
+#include "platform/toolkit/Window.h"
 
 namespace tilebloom::app {
 

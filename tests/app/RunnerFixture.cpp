@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "platform/Toolkit.h"
-#include "platform/WindowImpl.h"
+#include "platform/toolkit/Toolkit.h"
+#include "platform/toolkit/WindowImpl.h"
 #include "platform/testing/ToolkitDriver.h"
 
 namespace tilebloom::app {

@@ -10,8 +10,8 @@
 
 #include "InputScript.h"
 #include "app/ErrorReporter.h"
-#include "platform/Window.h"
-#include "platform/WindowDefinition.h"
+#include "platform/toolkit/Window.h"
+#include "platform/toolkit/WindowDefinition.h"
 
 namespace tilebloom::app {
 

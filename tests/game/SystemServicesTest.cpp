@@ -4,8 +4,8 @@
 #include <array>
 #include <chrono>
 
-#include "platform/RandomSource.h"
-#include "platform/SystemClock.h"
+#include "platform/services/RandomSource.h"
+#include "platform/services/SystemClock.h"
 
 namespace tilebloom::platform {
 namespace {

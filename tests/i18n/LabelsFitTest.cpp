@@ -14,9 +14,9 @@
 
 #include "LanguageFixture.h"
 #include "game/Game.h"
-#include "platform/FontCache.h"
-#include "platform/ToolkitState.h"
-#include "platform/Translate.h"
+#include "platform/toolkit/FontCache.h"
+#include "platform/toolkit/ToolkitState.h"
+#include "platform/services/Translate.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "ui/AboutWindowDefinition.h"

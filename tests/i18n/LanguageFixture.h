@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/SystemSound.h"
-#include "platform/Window.h"
+#include "platform/services/SystemSound.h"
+#include "platform/toolkit/Window.h"
 
 namespace tilebloom::ui {
 

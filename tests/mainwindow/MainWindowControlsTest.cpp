@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "platform/Canvas.h"
+#include "platform/toolkit/Canvas.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "ui/MainWindowDefinition.h"

@@ -11,7 +11,7 @@
 
 #include "FakeGameServices.h"
 #include "RecordingSoundPlayer.h"
-#include "platform/Window.h"
+#include "platform/toolkit/Window.h"
 
 namespace tilebloom::ui {
 

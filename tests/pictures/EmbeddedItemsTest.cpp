@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PictureDecoder.h"
+#include "platform/services/PictureDecoder.h"
 #include "resources/EmbeddedItems.h"
 
 namespace tilebloom {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PictureDecoder.h"
+#include "platform/services/PictureDecoder.h"
 #include "resources/EmbeddedItems.h"
 #include "ui/CataloguePictureSource.h"
 #include "ui/PictureLookup.h"

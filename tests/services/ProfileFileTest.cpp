@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "TestFolder.h"
-#include "platform/ProfileFile.h"
+#include "platform/services/ProfileFile.h"
 
 namespace tilebloom::platform {
 namespace {

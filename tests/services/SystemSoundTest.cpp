@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/SystemSound.h"
+#include "platform/services/SystemSound.h"
 
 namespace tilebloom::platform {
 namespace {

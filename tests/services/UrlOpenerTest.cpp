@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "TestFolder.h"
-#include "platform/UrlOpener.h"
+#include "platform/services/UrlOpener.h"
 
 namespace tilebloom::platform {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ToolkitFixture.h"
-#include "platform/FontCache.h"
+#include "platform/toolkit/FontCache.h"
 #include "platform/testing/SampleWindows.h"
 #include "platform/testing/ToolkitDriver.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ToolkitFixture.h"
-#include "platform/MessageBox.h"
+#include "platform/toolkit/MessageBox.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 

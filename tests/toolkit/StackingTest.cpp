@@ -4,7 +4,7 @@
 #include <array>
 
 #include "ToolkitFixture.h"
-#include "platform/MessageBox.h"
+#include "platform/toolkit/MessageBox.h"
 #include "platform/testing/SampleWindows.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/Toolkit.h"
+#include "platform/toolkit/Toolkit.h"
 #include "InputScript.h"
 #include "platform/testing/ToolkitDriver.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Window.h"
+#include "platform/toolkit/Window.h"
 #include "platform/testing/MemoryPictureSource.h"
 
 namespace tilebloom::platform {

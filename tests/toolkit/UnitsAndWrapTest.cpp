@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
-#include "platform/DialogUnits.h"
-#include "platform/TextWrap.h"
+#include "platform/toolkit/DialogUnits.h"
+#include "platform/toolkit/TextWrap.h"
 #include "platform/testing/SampleWindows.h"
 
 namespace tilebloom::platform {

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/MessageBox.h"
-#include "platform/Toolkit.h"
-#include "platform/Window.h"
+#include "platform/toolkit/MessageBox.h"
+#include "platform/toolkit/Toolkit.h"
+#include "platform/toolkit/Window.h"
 #include "platform/testing/MemoryPictureSource.h"
 #include "platform/testing/SampleWindows.h"
 #include "platform/testing/ToolkitDriver.h"

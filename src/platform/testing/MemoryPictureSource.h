@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PictureSource.h"
+#include "platform/toolkit/PictureSource.h"
 
 namespace tilebloom::platform::testing {
 

@@ -1,7 +1,7 @@
 // Test support: window definitions shaped like the game's, for toolkit tests and benchmarks.
 #pragma once
 
-#include "platform/WindowDefinition.h"
+#include "platform/toolkit/WindowDefinition.h"
 
 namespace tilebloom::platform::testing {
 

@@ -5,9 +5,9 @@
 
 #include <cctype>
 
-#include "platform/EventPump.h"
-#include "platform/ToolkitClock.h"
-#include "platform/WindowImpl.h"
+#include "platform/toolkit/EventPump.h"
+#include "platform/toolkit/ToolkitClock.h"
+#include "platform/toolkit/WindowImpl.h"
 
 namespace tilebloom::platform::testing {
 namespace {

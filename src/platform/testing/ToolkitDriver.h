@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/Window.h"
+#include "platform/toolkit/Window.h"
 
 namespace tilebloom::platform::testing {
 

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "platform/EventPump.h"
-#include "platform/MessageBoxState.h"
-#include "platform/WindowImpl.h"
+#include "platform/toolkit/EventPump.h"
+#include "platform/toolkit/MessageBoxState.h"
+#include "platform/toolkit/WindowImpl.h"
 
 namespace tilebloom::platform::testing {
 

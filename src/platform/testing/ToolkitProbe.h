@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/MessageBox.h"
-#include "platform/Window.h"
+#include "platform/toolkit/MessageBox.h"
+#include "platform/toolkit/Window.h"
 
 namespace tilebloom::platform::testing {
 

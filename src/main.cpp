@@ -1,0 +1,38 @@
+// Tilebloom's entry: start-up, the main window, shutdown.
+#include <cstdio>
+
+#include "app/ErrorReporter.h"
+#include "app/Globals.h"
+#include "app/SettingsFile.h"
+#include "platform/toolkit/Toolkit.h"
+#include "platform/services/Translate.h"
+#include "ui/CataloguePictureSource.h"
+#include "ui/GameServices.h"
+#include "ui/MainWindow.h"
+
+int main() {
+  using namespace tilebloom;
+
+  platform::StartTranslation(platform::LocaleFolderOfProgram());
+  // The random source seeds itself from the date and time once, before anything deals.
+  ui::CurrentGameServices();
+  app::ErrorReporter& errors = app::GlobalErrorReporter();
+  app::SettingsFile& settings = app::GlobalSettingsFile();
+
+  if (!platform::StartWindowing()) {
+    std::fprintf(stderr, "tilebloom: %s\n", platform::WindowingFailure());
+    return 1;
+  }
+  ui::CataloguePictureSource pictures;
+  platform::SetPictureSource(&pictures);
+  errors.SetUp();
+  settings.OpenSettings("tilebloom.INI");
+
+  ui::Main();
+
+  settings.CloseSettings();
+  errors.TearDown();
+  platform::SetPictureSource(nullptr);
+  platform::StopWindowing();
+  return 0;
+}

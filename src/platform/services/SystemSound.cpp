@@ -1,0 +1,97 @@
+// The system sound by code: the desktop's event sounds, behind a seam that tests replace.
+#include "platform/services/SystemSound.h"
+
+#include <canberra.h>
+#include <dlfcn.h>
+
+namespace tilebloom::platform {
+namespace {
+
+// Without a sound card, ALSA's library prints its failed device search on standard error at
+// every sound. libcanberra loads it only when it picks its ALSA driver; when it is loaded, give
+// it a handler that stays quiet (the program reports no sound failure anyway). Looked up at run
+// time so the program does not link ALSA itself.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsaIfLoaded() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+  if (alsa == nullptr) return;
+  using SetHandler = int (*)(AlsaErrorHandler);
+  if (auto set_handler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    set_handler(&QuietAlsaError);
+  }
+  dlclose(alsa);
+}
+
+class CanberraPlayer final : public SoundPlayer {
+ public:
+  ~CanberraPlayer() override {
+    if (context_ != nullptr) ca_context_destroy(context_);
+  }
+
+  void Beep(std::uint32_t code) override {
+    if (!Open()) return;
+    ca_context_play(context_, 0, CA_PROP_EVENT_ID, SoundEventId(code), nullptr);
+  }
+
+ private:
+  // The context comes at the first sound, not at start-up: most runs play none.
+  bool Open() {
+    if (context_ != nullptr) return true;
+    if (failed_ || ca_context_create(&context_) != CA_SUCCESS) {
+      failed_ = true;
+      context_ = nullptr;
+      return false;
+    }
+    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tilebloom", CA_PROP_APPLICATION_ID,
+                            "tilebloom", nullptr);
+    // Opening loads the driver; a failure here shows again at play and is ignored there.
+    ca_context_open(context_);
+    QuietAlsaIfLoaded();
+    return true;
+  }
+
+  ca_context* context_ = nullptr;
+  bool failed_ = false;
+};
+
+CanberraPlayer& RealPlayer() {
+  static CanberraPlayer player;
+  return player;
+}
+
+SoundPlayer* current_player = nullptr;
+
+}  // namespace
+
+const char* SoundEventId(std::uint32_t code) {
+  switch (code) {
+    case kSoundError:
+      return "dialog-error";
+    case kSoundQuestion:
+      return "dialog-question";
+    case kSoundWarning:
+      return "dialog-warning";
+    case kSoundInformation:
+      return "dialog-information";
+    default:
+      return "bell";
+  }
+}
+
+void MessageBeep(std::uint32_t code) {
+  if (current_player != nullptr) {
+    current_player->Beep(code);
+  } else {
+    RealPlayer().Beep(code);
+  }
+}
+
+SoundPlayer* SetSoundPlayer(SoundPlayer* player) {
+  SoundPlayer* previous = current_player;
+  current_player = player;
+  return previous;
+}
+
+}  // namespace tilebloom::platform

@@ -1,0 +1,50 @@
+// An off-screen picture that controls paint into before it goes to the screen in one step.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/services/Image.h"
+#include "platform/toolkit/Window.h"
+
+namespace tilebloom::platform {
+
+// Opaque 0xFFRRGGBB colour from its parts.
+constexpr std::uint32_t Colour(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return 0xFF000000u | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+}
+
+inline constexpr std::uint32_t kButtonFace = Colour(192, 192, 192);
+inline constexpr std::uint32_t kHighlight = Colour(255, 255, 255);
+inline constexpr std::uint32_t kShadow = Colour(128, 128, 128);
+inline constexpr std::uint32_t kDarkShadow = Colour(0, 0, 0);
+inline constexpr std::uint32_t kWindowText = Colour(0, 0, 0);
+
+class Canvas {
+ public:
+  void Resize(int width, int height);
+  const Image& Pixels() const { return image_; }
+  int Width() const { return image_.width; }
+  int Height() const { return image_.height; }
+
+  // Every drawing call is limited to the clip box (the whole canvas by default).
+  void SetClip(const Box& clip);
+  void ResetClip();
+
+  void Fill(const Box& box, std::uint32_t colour);
+  // A one-pixel rectangle: top and left edges in one colour, bottom and right in the other.
+  void Edge(const Box& box, std::uint32_t top_left, std::uint32_t bottom_right);
+  // Alternating pixels of two colours, anchored to the canvas so neighbours line up.
+  void Dither(const Box& box, std::uint32_t even, std::uint32_t odd);
+  // Every other pixel of a rectangle's outline: the keyboard focus mark.
+  void DottedRect(const Box& box, std::uint32_t colour);
+  // Draws a picture with its alpha at (x, y).
+  void Blend(const Image& picture, int x, int y);
+
+ private:
+  void Put(int x, int y, std::uint32_t colour);
+
+  Image image_;
+  Box clip_;
+};
+
+}  // namespace tilebloom::platform

@@ -1,0 +1,55 @@
+// Copy of the canvas to SDL's window surface, converting the pixel format when it differs.
+#include "platform/toolkit/WindowSurface.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/toolkit/Canvas.h"
+
+namespace tilebloom::platform {
+namespace {
+
+void FillEdge(SDL_Surface* surface, int inset, std::uint32_t top_left, std::uint32_t bottom_right) {
+  const int w = surface->w - 2 * inset;
+  const int h = surface->h - 2 * inset;
+  if (w <= 0 || h <= 0) return;
+  auto map = [surface](std::uint32_t c) {
+    return SDL_MapRGB(surface->format, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c));
+  };
+  SDL_Rect top{inset, inset, w - 1, 1};
+  SDL_Rect left{inset, inset, 1, h - 1};
+  SDL_Rect bottom{inset, inset + h - 1, w, 1};
+  SDL_Rect right{inset + w - 1, inset, 1, h};
+  SDL_FillRect(surface, &top, map(top_left));
+  SDL_FillRect(surface, &left, map(top_left));
+  SDL_FillRect(surface, &bottom, map(bottom_right));
+  SDL_FillRect(surface, &right, map(bottom_right));
+}
+
+}  // namespace
+
+void WindowSurface::Present(SDL_Window* window, const Image& client, int frame) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr || client.width <= 0 || client.height <= 0) return;
+  if (frame > 0) {
+    // The classic dialog frame: a raised outer bevel, then the button face.
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGB(surface->format, 192, 192, 192));
+    FillEdge(surface, 0, kButtonFace, kDarkShadow);
+    FillEdge(surface, 1, kHighlight, kShadow);
+  }
+  const int width = std::min(client.width, surface->w - frame);
+  const int height = std::min(client.height, surface->h - frame);
+  if (width > 0 && height > 0) {
+    SDL_LockSurface(surface);
+    auto* target = static_cast<Uint8*>(surface->pixels) + frame * surface->pitch +
+                   frame * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, client.pixels.data(), client.width * 4,
+                      surface->format->format, target, surface->pitch);
+    SDL_UnlockSurface(surface);
+  }
+  SDL_UpdateWindowSurface(window);
+}
+
+}  // namespace tilebloom::platform

@@ -1,0 +1,19 @@
+# The windowing layer on SDL2: windows from definitions, control kinds, input, message boxes.
+target_sources(tilebloom_platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControlPainter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventPump.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Font.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FontCache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InformationIcon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextWrap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Toolkit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToolkitClock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Tooltip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowImpl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowSurface.cpp
+)
+
