@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/SettingsFile.h"
 #include "platform/toolkit/Toolkit.h"
+#include "platform/toolkit/ToolkitContext.h"
 #include "platform/services/Translate.h"
 #include "ui/CataloguePictureSource.h"
 #include "ui/GameServices.h"
@@ -23,16 +24,17 @@ int main() {
     std::fprintf(stderr, "tilebloom: %s\n", platform::WindowingFailure());
     return 1;
   }
-  ui::CataloguePictureSource pictures;
-  platform::SetPictureSource(&pictures);
-  errors.SetUp();
-  settings.OpenSettings("tilebloom.INI");
+  {
+    ui::CataloguePictureSource pictures;
+    const platform::ScopedPictureSource pictures_in_use(&pictures);
+    errors.SetUp();
+    settings.OpenSettings("tilebloom.INI");
 
-  ui::Main();
+    ui::Main();
 
-  settings.CloseSettings();
-  errors.TearDown();
-  platform::SetPictureSource(nullptr);
+    settings.CloseSettings();
+    errors.TearDown();
+  }
   platform::StopWindowing();
   return 0;
 }

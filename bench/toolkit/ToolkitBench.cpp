@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/toolkit/Toolkit.h"
+#include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/Window.h"
 #include "platform/testing/MemoryPictureSource.h"
 #include "platform/testing/SampleWindows.h"
@@ -48,10 +49,12 @@ BENCHMARK(BM_OpenBoardWindowToFirstFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   if (!tp::StartWindowing()) return 1;
-  tp::SetPictureSource(&Pictures());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  {
+    const tp::ScopedPictureSource pictures_in_use(&Pictures());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
   tp::StopWindowing();
   return 0;
 }

@@ -77,11 +77,10 @@ void WindowRunner::FirstShow() {
   INITED |= kFirstShown;
 }
 
-// The force only matters to windows that cache their looks; this toolkit always redraws all.
-void WindowRunner::Refresh(std::uint8_t force) {
-  force = static_cast<std::uint8_t>(force + FORCEDRESET);
+// A full redisplay draws every control whatever the force asks, so the force and FORCEDRESET
+// change nothing on the screen; the step still uses up FORCEDRESET as it promises.
+void WindowRunner::Refresh(std::uint8_t) {
   FORCEDRESET = 0;
-  (void)force;
   window_.Redisplay();
 }
 

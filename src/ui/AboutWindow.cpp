@@ -17,24 +17,22 @@ namespace tilebloom::ui {
 
 void AboutWindow() {
   platform::Window window(AboutWindowDefinition());
-  auto runner = std::make_unique<AboutRunner>(window, app::GlobalErrorReporter());
+  auto runner = std::make_unique<AboutWindowRunner>(window, app::GlobalErrorReporter());
   runner->RunWindow();
   runner.reset();
 }
 
-void OpenLink(std::uintptr_t owner, std::string_view address) {
+void OpenLink(std::string_view address) {
   constexpr std::size_t kMaxAddress = 255;
   const auto end = address.find_last_not_of(' ');
   address = end == std::string_view::npos ? std::string_view{} : address.substr(0, end + 1);
-  // The desktop's opener acts for the whole session; it needs no window of ours.
-  (void)owner;
   platform::OpenUrl(std::string(address.substr(0, kMaxAddress)));
 }
 
-AboutRunner::AboutRunner(platform::Window& window, app::ErrorReporter& errors)
+AboutWindowRunner::AboutWindowRunner(platform::Window& window, app::ErrorReporter& errors)
     : WindowRunner(window, errors) {}
 
-std::uint8_t AboutRunner::SetUp() {
+std::uint8_t AboutWindowRunner::SetUp() {
   if (const std::uint8_t result = SetUpSequence("AboutWindow"); result != app::kGoOn) {
     return result;
   }
@@ -44,7 +42,7 @@ std::uint8_t AboutRunner::SetUp() {
 }
 
 // An invisible area over a contact line that reports every press and release on it.
-void AboutRunner::CreateLinkArea(int area, int line) {
+void AboutWindowRunner::CreateLinkArea(int area, int line) {
   window().CreateRegion(area);
   window().SetMouseReporting(area, true);
   window().SetControlBox(area, window().ControlBox(line));
@@ -52,9 +50,9 @@ void AboutRunner::CreateLinkArea(int area, int line) {
   window().SetCursor(area, "~hand.cur");
 }
 
-std::uint8_t AboutRunner::TearDown() { return TearDownSequence(); }
+std::uint8_t AboutWindowRunner::TearDown() { return TearDownSequence(); }
 
-std::uint8_t AboutRunner::OnAccepted() {
+std::uint8_t AboutWindowRunner::OnAccepted() {
   const std::uint8_t result = WindowRunner::OnAccepted();
   if (CurrentEvent().control == kLicenseButton) {
     platform::MessageBeep(platform::kSoundInformation);
@@ -64,13 +62,13 @@ std::uint8_t AboutRunner::OnAccepted() {
   return result;
 }
 
-std::uint8_t AboutRunner::OnFieldEvent() {
+std::uint8_t AboutWindowRunner::OnFieldEvent() {
   const platform::Event& event = CurrentEvent();
   if (event.number == platform::kMouseReleased) {
     if (event.control == kMailArea) {
-      OpenLink(window().SystemHandle(), kMailLink);
+      OpenLink(kMailLink);
     } else if (event.control == kWebArea) {
-      OpenLink(window().SystemHandle(), kWebLink);
+      OpenLink(kWebLink);
     }
   }
   return WindowRunner::OnFieldEvent();

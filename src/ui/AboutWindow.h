@@ -11,13 +11,14 @@ namespace tilebloom::ui {
 // Shows the About window in front of the main window; returns when it has closed.
 void AboutWindow();
 
-// Hands `address` to the desktop's handler for the window `owner`: trailing spaces removed,
-// at most 255 characters kept. Failures change nothing.
-void OpenLink(std::uintptr_t owner, std::string_view address);
+// Hands `address` to the desktop's handler: trailing spaces removed, at most 255 characters kept.
+// The desktop's opener acts for the whole session, so no window is named. Failures change nothing.
+void OpenLink(std::string_view address);
 
-class AboutRunner final : public app::WindowRunner {
+// The About window's runner.
+class AboutWindowRunner final : public app::WindowRunner {
  public:
-  AboutRunner(platform::Window& window, app::ErrorReporter& errors);
+  AboutWindowRunner(platform::Window& window, app::ErrorReporter& errors);
 
   std::uint8_t SetUp() override;
   std::uint8_t TearDown() override;

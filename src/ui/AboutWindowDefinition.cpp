@@ -32,9 +32,7 @@ platform::WindowDef Build() {
       .height = 124,
       .font = {.family = "Arial", .points = 8, .weight = 400},
       .background = {255, 255, 128},
-      .three_d = true,
       .auto_redisplay = false,
-      .palette_256 = true,
   };
   def.controls = {
       {.kind = ControlKind::Panel, .x = 3, .y = 3, .width = 148, .height = 94,

@@ -19,4 +19,16 @@ GameServices& CurrentGameServices();
 // Puts `services` in place (null: the system's again) and returns the one it replaces.
 GameServices* SetGameServices(GameServices* services);
 
+// Puts `services` in place for the guard's lifetime, then the ones it replaced (tests).
+class ScopedGameServices {
+ public:
+  explicit ScopedGameServices(GameServices* services) : previous_(SetGameServices(services)) {}
+  ~ScopedGameServices() { SetGameServices(previous_); }
+  ScopedGameServices(const ScopedGameServices&) = delete;
+  ScopedGameServices& operator=(const ScopedGameServices&) = delete;
+
+ private:
+  GameServices* previous_;
+};
+
 }  // namespace tilebloom::ui

@@ -28,7 +28,7 @@ MainWindow::MainWindow(platform::Window& window, game::Game& game, app::ErrorRep
 
 std::uint8_t MainWindow::SetUp() {
   if (const std::uint8_t result = SetUpSequence("Main"); result != app::kGoOn) return result;
-  window().SetBufferedPainting(true);
+  // Toolkit windows always paint off-screen and reach the screen in one step: nothing to switch on.
   // The first deal's redisplay brings the window on the screen.
   game_.ChooseTileSet(1);
   return app::kGoOn;

@@ -32,7 +32,6 @@ platform::WindowDef Build() {
       .height = 190,
       .font = {.family = "Arial", .points = 8, .weight = 400},
       .background = {255, 255, 128},
-      .three_d = true,
       .auto_redisplay = true,
   };
   def.controls = {

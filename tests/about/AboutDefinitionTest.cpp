@@ -33,11 +33,8 @@ TEST(AboutDefinition, WindowAttributes) {
   EXPECT_EQ(def.font.weight, 400);
   EXPECT_FALSE(def.font.italic);
   EXPECT_FALSE(def.font.underline);
-  EXPECT_EQ(def.font.charset, 0);
   EXPECT_EQ(def.background, (Rgb{255, 255, 128}));
-  EXPECT_TRUE(def.three_d);
   EXPECT_FALSE(def.auto_redisplay);
-  EXPECT_TRUE(def.palette_256);
 }
 
 struct FontRow {

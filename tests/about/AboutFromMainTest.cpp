@@ -22,40 +22,11 @@ using platform::testing::Key;
 using platform::testing::ToolkitDriver;
 using platform::testing::ToolkitProbe;
 
-// A still clock, pauses that only count, and the deal 1, 2, ..., 16: slot k shows face k for
-// k up to 8 and face k - 8 after, so slots 1 and 9 are a pair and slots 1 and 2 are not.
-class ScriptedServices final : public GameServices {
- public:
-  std::int32_t Clock() override { return 100; }
-  void Pause(int) override { ++pauses; }
-  int Random(int low, int high) override {
-    const int value = low + next_++ % (high - low + 1);
-    return value;
-  }
-  int pauses = 0;
-
- private:
-  int next_ = 0;
-};
-
+// The fake services deal 1, 2, ..., 16: slot k shows face k for k up to 8 and face k - 8 after,
+// so slots 1 and 9 are a pair and slots 1 and 2 are not.
 class AboutFromMain : public AboutTest {
  protected:
-  void SetUp() override {
-    AboutTest::SetUp();
-    previous_ = SetGameServices(&services_);
-  }
-  void TearDown() override {
-    SetGameServices(previous_);
-    AboutTest::TearDown();
-  }
-
-  static void ClickControl(platform::Window& window, int control) {
-    auto [x, y] = Centre(window, control);
-    ToolkitDriver::Click(window, x, y);
-  }
-
-  ScriptedServices services_;
-  GameServices* previous_ = nullptr;
+  static void ClickControl(platform::Window& window, int control) { ClickCentre(window, control); }
 };
 
 TEST_F(AboutFromMain, MainTakesNoInputWhileAboutIsOpenAndTheTurnGoesOn) {

@@ -185,7 +185,7 @@ struct TrimCase {
 
 TEST(OpenLink, TrimsTrailingSpacesAndKeepsAtMost255Characters) {
   RecordingOpener opener;
-  platform::UrlOpener* previous = platform::SetUrlOpener(&opener);
+  const platform::testing::ScopedUrlOpener opener_in_place(&opener);
   const std::string long_address = "http://" + std::string(300, 'a');
   const TrimCase cases[] = {
       {"as it is", kMail, kMail},
@@ -200,10 +200,9 @@ TEST(OpenLink, TrimsTrailingSpacesAndKeepsAtMost255Characters) {
   for (const TrimCase& c : cases) {
     SCOPED_TRACE(c.name);
     opener.opened.clear();
-    OpenLink(0, c.address);
+    OpenLink(c.address);
     EXPECT_EQ(opener.opened, std::vector<std::string>{c.expected});
   }
-  platform::SetUrlOpener(previous);
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(RunnerTest, EveryKindOfCloseRequestEndsTheLoop) {
   };
   const std::vector<Case> cases = {
       {"Escape", [](Window&) { ToolkitDriver::PressKey(Key::Escape); }},
-      {"close button", [](Window& window) { Click(window, kClose); }},
+      {"close button", [](Window& window) { ClickCentre(window, kClose); }},
       {"window manager", [](Window& window) { ToolkitDriver::CloseFromWindowManager(window); }},
   };
   for (const Case& c : cases) {
@@ -190,7 +190,7 @@ TEST_F(RunnerTest, HandledCloseRequestKeepsTheWindowOpen) {
   bool open_after_refusal = false;
   Script({
       [] { ToolkitDriver::PressKey(Key::Escape); },
-      [&] { Click(window, kClose); },
+      [&] { ClickCentre(window, kClose); },
       [&] {
         open_after_refusal = window.IsOpen();
         runner.close_result = kGoOn;
@@ -208,11 +208,11 @@ TEST_F(RunnerTest, StopResultEndsTheLoopAtOnceWithTheWindowStillOpen) {
   RecordingRunner runner(window, reporter_);
   runner.on_accepted = [](int control) { return control == kTwo ? kStop : kGoOn; };
   Script({
-      [&] { Click(window, kOne); },
-      [&] { Click(window, kLatch); },
+      [&] { ClickCentre(window, kOne); },
+      [&] { ClickCentre(window, kLatch); },
       [&] {
         runner.Take();
-        Click(window, kTwo);
+        ClickCentre(window, kTwo);
       },
   });
   runner.RunWindow();
@@ -239,7 +239,7 @@ TEST_F(RunnerTest, WindowProcedureLeavesTheProcedureNamesAsItFoundThem) {
     runner.reset();
   };
   Script({
-      [&] { Click(*ToolkitProbe::TopWindow(), kOne); },  // the outer window opens the inner one
+      [&] { ClickCentre(*ToolkitProbe::TopWindow(), kOne); },  // the outer window opens the inner one
       [&] {
         during_inner = Names(reporter_);
         ToolkitDriver::PressKey(Key::Escape);

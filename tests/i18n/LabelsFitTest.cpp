@@ -14,8 +14,7 @@
 
 #include "LanguageFixture.h"
 #include "game/Game.h"
-#include "platform/toolkit/FontCache.h"
-#include "platform/toolkit/ToolkitState.h"
+#include "platform/toolkit/ToolkitContext.h"
 #include "platform/services/Translate.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
@@ -54,7 +53,7 @@ std::string WithoutAccessMark(std::string label) {
 }
 
 int Width(const platform::FontSpec& font, std::string_view text) {
-  platform::Font* face = platform::FontCache::Get(font, platform::DisplayDpi());
+  platform::Font* face = platform::ToolkitContext::Get().FontFor(font);
   return face != nullptr ? face->TextWidth(text) : 1 << 20;
 }
 
@@ -80,7 +79,7 @@ class LabelsFit : public LanguageTest {
 // The windows' texts are the English keys while no language has been chosen; each row of the
 // table then looks its translation up.
 TEST_F(LabelsFit, EveryLanguageAtTheClassicScale) {
-  ASSERT_EQ(platform::DisplayDpi(), 96) << "the classic scale";
+  ASSERT_EQ(platform::ToolkitContext::Get().Dpi(), 96) << "the classic scale";
   const platform::WindowDef& main_def = MainWindowDefinition();
   const platform::WindowDef& about_def = AboutWindowDefinition();
   std::array<std::uint8_t, 16> latches{};

@@ -18,61 +18,8 @@ namespace tilebloom::ui {
 using platform::testing::ToolkitDriver;
 using platform::testing::ToolkitProbe;
 
-namespace {
-
-CataloguePictureSource& Pictures() {
-  static CataloguePictureSource source;
-  return source;
-}
-
-// Stops the windowing layer once all tests have run, so leak checks see a clean exit.
-class WindowingEnvironment : public ::testing::Environment {
- public:
-  void TearDown() override {
-    platform::SetPictureSource(nullptr);
-    platform::StopWindowing();
-    app::GlobalErrorReporter().TearDown();
-  }
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new WindowingEnvironment);
-
-}  // namespace
-
-void LanguageTest::SetUpTestSuite() {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ASSERT_TRUE(platform::StartWindowing());
-  platform::SetPictureSource(&Pictures());
-  ToolkitDriver::UseFakeClock(true);
-  app::GlobalErrorReporter().SetUp();
-}
-
-void LanguageTest::SetUp() { platform::SetSoundPlayer(&sounds_); }
-
-void LanguageTest::TearDown() {
-  ToolkitDriver::SetIdleHook(nullptr);
-  ToolkitDriver::Pump();
-  platform::SetSoundPlayer(nullptr);
-}
-
 void LanguageTest::StartTranslation() {
   platform::StartTranslation(platform::LocaleFolderFor(TILEBLOOM_PROGRAM));
-}
-
-void LanguageTest::Script(std::vector<std::function<void()>> steps) {
-  tilebloom::testing::RunScript(std::move(steps));
-}
-
-platform::Window& LanguageTest::Top() {
-  platform::Window* top = ToolkitProbe::TopWindow();
-  if (top == nullptr) throw std::runtime_error("no window is open");
-  return *top;
-}
-
-void LanguageTest::ClickCentre(const platform::Window& window, int control) {
-  const platform::Box box = window.ControlBox(control);
-  ToolkitDriver::Click(window, box.x + box.width / 2, box.y + box.height / 2);
 }
 
 std::vector<std::string> Lines(std::string_view text) {

@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, EndingTheProgramClosesEveryWindowThroughItsLoop) {
         ToolkitDriver::EndProgram();
       },
   });
-  EXPECT_TRUE(sounds_.codes.empty());
+  EXPECT_TRUE(sounds_.Codes().empty());
 }
 
 TEST_F(MainWindowTest, ExitAndEscapeEndMainAtOnce) {
@@ -229,7 +229,7 @@ TEST_F(MainWindowTest, ExitAndEscapeEndMainAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PlayMain(c.steps);
-    EXPECT_TRUE(sounds_.codes.empty());
+    EXPECT_TRUE(sounds_.Codes().empty());
   }
 }
 

@@ -101,7 +101,6 @@ TEST(MainWindowDefinitionTest, WindowAttributes) {
   EXPECT_FALSE(def.font.italic);
   EXPECT_FALSE(def.font.underline);
   EXPECT_EQ(def.background, (platform::Rgb{255, 255, 128}));
-  EXPECT_TRUE(def.three_d);
   EXPECT_TRUE(def.auto_redisplay);
 }
 

@@ -1,64 +1,17 @@
 // The main window fixture's shared pieces.
 #include "MainWindowFixture.h"
 
-#include <cstdlib>
-
 #include "InputScript.h"
 #include "app/ErrorReporter.h"
 #include "app/Globals.h"
 #include "platform/toolkit/Canvas.h"
-#include "platform/toolkit/Toolkit.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
-#include "ui/CataloguePictureSource.h"
 #include "ui/MainWindow.h"
 
 namespace tilebloom::ui {
 
-using platform::testing::Key;
-using platform::testing::ToolkitDriver;
 using platform::testing::ToolkitProbe;
-
-namespace {
-
-CataloguePictureSource& Catalogue() {
-  static CataloguePictureSource catalogue;
-  return catalogue;
-}
-
-// Stops the windowing layer once all tests have run, so leak checks see a clean exit.
-class WindowingEnvironment : public ::testing::Environment {
- public:
-  void TearDown() override {
-    platform::SetPictureSource(nullptr);
-    platform::StopWindowing();
-  }
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new WindowingEnvironment);
-
-}  // namespace
-
-void MainWindowTest::SetUpTestSuite() {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ASSERT_TRUE(platform::StartWindowing());
-  platform::SetPictureSource(&Catalogue());
-  ToolkitDriver::UseFakeClock(true);
-  app::GlobalErrorReporter().SetUp();
-}
-
-void MainWindowTest::SetUp() {
-  SetGameServices(&services_);
-  platform::SetSoundPlayer(&sounds_);
-}
-
-void MainWindowTest::TearDown() {
-  tilebloom::testing::EndScript();
-  ToolkitDriver::Pump();  // leftovers of one test must not reach the next
-  SetGameServices(nullptr);
-  platform::SetSoundPlayer(nullptr);
-}
 
 void MainWindowTest::PlayMain(std::vector<Step> steps) {
   app::ErrorReporter& reporter = app::GlobalErrorReporter();
@@ -72,7 +25,7 @@ void MainWindowTest::PlayMain(std::vector<Step> steps) {
 
   ui::Main();
 
-  ToolkitDriver::SetIdleHook(nullptr);
+  tilebloom::testing::EndScript();
   main_ = nullptr;
   EXPECT_EQ(ToolkitProbe::TopWindow(), nullptr) << "a window outlived Main";
   EXPECT_EQ(reporter.Entries().size(), entries_before);
@@ -80,10 +33,7 @@ void MainWindowTest::PlayMain(std::vector<Step> steps) {
   reporter.PopProcedureName();
 }
 
-void MainWindowTest::ClickControl(int control) const {
-  const platform::Box box = Main().ControlBox(control);
-  ToolkitDriver::Click(Main(), box.x + box.width / 2, box.y + box.height / 2);
-}
+void MainWindowTest::ClickControl(int control) const { ClickCentre(Main(), control); }
 
 std::string MainWindowTest::Picture(int slot) const { return ToolkitProbe::PictureName(Main(), 10 + slot); }
 

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeGameServices.h"
-#include "RecordingSoundPlayer.h"
+#include "ProgramTest.h"
 #include "platform/toolkit/Window.h"
 
 namespace tilebloom::ui {
@@ -23,12 +22,8 @@ inline std::ostream& operator<<(std::ostream& out, Look look) {
   return out << (look == Look::Off ? "off" : look == Look::On ? "on" : "other");
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public tilebloom::testing::ProgramTest {
  protected:
-  static void SetUpTestSuite();
-  void SetUp() override;
-  void TearDown() override;
-
   // Runs Main, taking `steps` one per idle moment of whatever loop waits; the main window is
   // known from the first step on. Fails when Main returns before the last step or the script
   // runs out while a window still waits; checks that Main leaves the procedure names as it found
@@ -43,9 +38,6 @@ class MainWindowTest : public ::testing::Test {
   Look TileLook(int slot) const;
   std::vector<std::uint32_t> TileCentre(int slot) const;  // the middle 21 by 21 pixels of a tile
   std::vector<Look> Looks() const;
-
-  FakeGameServices services_;
-  platform::RecordingSoundPlayer sounds_;
 
  private:
   platform::Window* main_ = nullptr;

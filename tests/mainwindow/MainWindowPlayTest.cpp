@@ -42,7 +42,7 @@ class PlayTest : public MainWindowTest {
     }
     steps.push_back([this, &seen, answer] {
       seen.box = ToolkitProbe::OpenMessageBox();
-      seen.sounds = sounds_.codes;
+      seen.sounds = sounds_.Codes();
       seen.pictures = Pictures();
       seen.main_enabled = ToolkitProbe::IsEnabled(Main());
       answer();
@@ -95,7 +95,7 @@ TEST_F(PlayTest, WinningAndAnsweringYesDealsAgain) {
   });
   PlayMain(steps);
   ExpectCongratulations(seen);
-  EXPECT_EQ(sounds_.codes, (std::vector<std::uint32_t>{64}));
+  EXPECT_EQ(sounds_.Codes(), (std::vector<std::uint32_t>{64}));
 }
 
 TEST_F(PlayTest, WinningAndAnsweringNoKeepsTheFinishedBoard) {
@@ -118,7 +118,7 @@ TEST_F(PlayTest, WinningAndAnsweringNoKeepsTheFinishedBoard) {
     EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
     EXPECT_EQ(Pictures(), IdentityFaces("~"));
     EXPECT_EQ(services_.now, clock_after_win);  // no tile turned, so no pause
-    EXPECT_EQ(sounds_.codes.size(), 1u);
+    EXPECT_EQ(sounds_.Codes().size(), 1u);
     // The clicked tiles flipped their own latches; nothing redraws the board to put them back.
     std::vector<Look> looks(16, Look::On);
     looks[4] = looks[13] = Look::Off;
@@ -171,7 +171,7 @@ TEST_F(PlayTest, NonMatchingPairIsShownForTheWholePauseThenTurnsBack) {
   EXPECT_EQ(shown_at_pause, (std::vector<std::vector<std::string>>{
                                 {"~1.bmp", "~BACK.BMP"}, {"~1.bmp", "~2.bmp"}, {"~BACK.BMP", "~BACK.BMP"}}));
   EXPECT_EQ(drawn_unlike_a_back, (std::vector<bool>{false, true, false}));
-  EXPECT_TRUE(sounds_.codes.empty());
+  EXPECT_TRUE(sounds_.Codes().empty());
 }
 
 // Clicks made while the first tile's pause runs wait their turn: the second tile turns and goes

@@ -3,16 +3,14 @@
 
 #include <vector>
 
+#include "Recorders.h"
 #include "platform/services/SystemSound.h"
+#include "platform/testing/ScopedServices.h"
 
 namespace tilebloom::platform {
 namespace {
 
-class RecordingPlayer final : public SoundPlayer {
- public:
-  void Beep(std::uint32_t code) override { codes.push_back(code); }
-  std::vector<std::uint32_t> codes;
-};
+using tilebloom::testing::RecordingSoundPlayer;
 
 TEST(SystemSoundTest, CodesMapToDesktopEvents) {
   const std::vector<std::pair<std::uint32_t, std::string>> cases = {
@@ -27,14 +25,22 @@ TEST(SystemSoundTest, CodesMapToDesktopEvents) {
   for (const auto& [code, event] : cases) EXPECT_EQ(SoundEventId(code), event) << code;
 }
 
-TEST(SystemSoundTest, ARecordingPlayerReplacesTheRealOneProcessWide) {
-  RecordingPlayer recorder;
-  SoundPlayer* previous = SetSoundPlayer(&recorder);
-  EXPECT_EQ(previous, nullptr);  // the real player
-  MessageBeep(kSoundInformation);
-  MessageBeep(kSoundSimpleBeep);
-  EXPECT_EQ(SetSoundPlayer(previous), &recorder);
-  EXPECT_EQ(recorder.codes, (std::vector<std::uint32_t>{64, 0xFFFFFFFF}));
+TEST(SystemSoundTest, ARecordingPlayerReplacesTheRealOneProcessWideForItsGuardsLifetime) {
+  RecordingSoundPlayer outer;
+  RecordingSoundPlayer inner;
+  {
+    const testing::ScopedSoundPlayer outer_in_use(&outer);
+    MessageBeep(kSoundInformation);
+    {
+      const testing::ScopedSoundPlayer inner_in_use(&inner);
+      MessageBeep(kSoundSimpleBeep);
+    }
+    MessageBeep(kSoundError);  // the inner guard has put the outer player back
+  }
+  EXPECT_EQ(outer.Codes(), (std::vector<std::uint32_t>{64, 16}));
+  EXPECT_EQ(inner.Codes(), (std::vector<std::uint32_t>{0xFFFFFFFF}));
+  // Once the outer guard is gone the real player is back, and nothing more is recorded.
+  EXPECT_EQ(SetSoundPlayer(nullptr), nullptr);
 }
 
 TEST(SystemSoundTest, RealPlayerPrintsNothingWhateverTheSoundSystem) {

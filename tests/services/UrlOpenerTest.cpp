@@ -2,27 +2,32 @@
 #include <chrono>
 #include <thread>
 
+#include "Recorders.h"
 #include "TestFolder.h"
 #include "platform/services/UrlOpener.h"
+#include "platform/testing/ScopedServices.h"
 
 namespace tilebloom::platform {
 namespace {
 
-class RecordingOpener final : public UrlOpener {
- public:
-  void Open(const std::string& address) override { addresses.push_back(address); }
-  std::vector<std::string> addresses;
-};
+using tilebloom::testing::RecordingOpener;
 
-TEST(UrlOpenerTest, ARecordingOpenerReplacesTheRealOneProcessWide) {
-  RecordingOpener recorder;
-  UrlOpener* previous = SetUrlOpener(&recorder);
-  EXPECT_EQ(previous, nullptr);  // the real opener
-  OpenUrl("mailto:someone@example.org");
-  OpenUrl("http://example.org");
-  EXPECT_EQ(SetUrlOpener(previous), &recorder);
-  EXPECT_EQ(recorder.addresses,
-            (std::vector<std::string>{"mailto:someone@example.org", "http://example.org"}));
+TEST(UrlOpenerTest, ARecordingOpenerReplacesTheRealOneProcessWideForItsGuardsLifetime) {
+  RecordingOpener outer;
+  RecordingOpener inner;
+  {
+    const testing::ScopedUrlOpener outer_in_use(&outer);
+    OpenUrl("mailto:someone@example.org");
+    {
+      const testing::ScopedUrlOpener inner_in_use(&inner);
+      OpenUrl("http://example.org");
+    }
+    OpenUrl("http://example.org/again");  // the inner guard has put the outer opener back
+  }
+  EXPECT_EQ(outer.opened, (std::vector<std::string>{"mailto:someone@example.org", "http://example.org/again"}));
+  EXPECT_EQ(inner.opened, std::vector<std::string>{"http://example.org"});
+  // Once the outer guard is gone the real opener is back.
+  EXPECT_EQ(SetUrlOpener(nullptr), nullptr);
 }
 
 class RealOpenerTest : public test_support::TestFolder {};

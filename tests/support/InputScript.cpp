@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/testing/ToolkitDriver.h"
+#include "platform/toolkit/ToolkitContext.h"
 
 namespace tilebloom::testing {
 
@@ -28,6 +29,12 @@ std::shared_ptr<const ScriptProgress>& Current() {
   return current;
 }
 
+// The script's steps in place as the toolkit's idle hook, until the script ends.
+std::unique_ptr<platform::ScopedIdleHook>& Hook() {
+  static std::unique_ptr<platform::ScopedIdleHook> hook;
+  return hook;
+}
+
 void ExpectFinished() {
   const auto& current = Current();
   if (current == nullptr) return;
@@ -42,7 +49,8 @@ void RunScript(std::vector<std::function<void()>> steps) {
   auto script = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
   auto progress = std::make_shared<ScriptProgress>();
   progress->total = script->size();
-  ToolkitDriver::SetIdleHook([script, progress] {
+  Hook().reset();
+  Hook() = std::make_unique<platform::ScopedIdleHook>([script, progress] {
     if (progress->run < script->size()) {
       (*script)[progress->run++]();
       return;
@@ -56,7 +64,7 @@ void RunScript(std::vector<std::function<void()>> steps) {
 }
 
 void EndScript() {
-  ToolkitDriver::SetIdleHook(nullptr);
+  Hook().reset();
   ExpectFinished();
   Current() = nullptr;
 }

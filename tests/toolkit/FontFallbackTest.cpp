@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ToolkitFixture.h"
-#include "platform/toolkit/FontCache.h"
+#include "platform/toolkit/ToolkitContext.h"
 #include "platform/testing/SampleWindows.h"
 #include "platform/testing/ToolkitDriver.h"
 
@@ -31,11 +31,11 @@ class FontFallbackTest : public ToolkitTest {
                                         << "</cachedir></fontconfig>\n";
     if (const char* previous = std::getenv("FONTCONFIG_FILE")) previous_ = previous;
     setenv("FONTCONFIG_FILE", (root_ / "fonts.conf").c_str(), 1);
-    FontCache::Clear();
+    ToolkitContext::Get().ClearFonts();
   }
   void TearDown() override {
     ToolkitTest::TearDown();
-    FontCache::Clear();
+    ToolkitContext::Get().ClearFonts();
     if (previous_) {
       setenv("FONTCONFIG_FILE", previous_->c_str(), 1);
     } else {
@@ -54,12 +54,12 @@ TEST_F(FontFallbackTest, AFaceThatWillNotOpenGivesWayToAnotherScalableOne) {
   fs::copy_file(fs::path(kFontFolder) / "LiberationSans-Regular.ttf", Fonts() / "a.ttf");
   fs::copy_file(fs::path(kFontFolder) / "LiberationSans-Bold.ttf", Fonts() / "b.ttf");
   const FontSpec bold{.family = "Arial", .points = 8, .weight = 700};
-  Font* bold_font = FontCache::Get(bold, 96);
+  Font* bold_font = ToolkitContext::Get().FontFor(bold);
   ASSERT_NE(bold_font, nullptr);
   // Fontconfig still lists the regular face, but its file is now broken.
   std::ofstream(Fonts() / "a.ttf", std::ios::trunc) << "not a font";
   ::testing::internal::CaptureStderr();
-  Font* regular_font = FontCache::Get({.family = "Arial", .points = 8, .weight = 400}, 96);
+  Font* regular_font = ToolkitContext::Get().FontFor({.family = "Arial", .points = 8, .weight = 400});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(regular_font, bold_font);  // the only face that opens
 }

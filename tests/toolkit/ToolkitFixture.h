@@ -1,32 +1,27 @@
-// Shared set-up for toolkit tests: the dummy display, in-memory pictures and a hand-moved clock.
+// Shared set-up for toolkit tests: toolkit-only sample windows drawn from pictures made in memory.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
-#include "platform/toolkit/Window.h"
+#include "WindowingTest.h"
 #include "platform/testing/MemoryPictureSource.h"
+#include "platform/toolkit/ToolkitContext.h"
+#include "platform/toolkit/Window.h"
 
 namespace tilebloom::platform {
 
-class ToolkitTest : public ::testing::Test {
+class ToolkitTest : public tilebloom::testing::WindowingTest {
  protected:
-  static void SetUpTestSuite();
-  void TearDown() override;
-
   static testing::MemoryPictureSource& Pictures();
-  // Centre of a control in client pixels.
-  static std::pair<int, int> Centre(const Window& window, int control);
   // Opens the window and takes its open event, as a runner's first step would.
   static void OpenAndSettle(Window& window);
   // Every event the window has now, after handing it the injected input.
   static std::vector<Event> Drain(Window& window);
 
-  // Runs `steps` one per idle moment of whatever loop is waiting; running out fails the test
-  // and presses Enter so a forgotten box cannot hang the suite.
-  static void Script(std::vector<std::function<void()>> steps);
+ private:
+  ScopedPictureSource pictures_in_use_{&Pictures()};
 };
 
 // The colour at a client pixel, as 0xRRGGBB.

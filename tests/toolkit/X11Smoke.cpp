@@ -13,6 +13,8 @@
 #include "platform/testing/MemoryPictureSource.h"
 #include "platform/testing/SampleWindows.h"
 #include "platform/testing/ToolkitDriver.h"
+#include "platform/testing/ToolkitProbe.h"
+#include "platform/toolkit/ToolkitContext.h"
 
 using namespace tilebloom::platform;
 
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   testing::MemoryPictureSource pictures;
-  SetPictureSource(&pictures);
+  const ScopedPictureSource pictures_in_use(&pictures);
   std::array<std::uint8_t, 16> latches{};
   Window board(testing::SampleWindows::BoardWindow(), latches);
   board.Open();
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
   latches[5] = 1;
   board.Redisplay();
 
-  const std::string id = std::to_string(board.SystemHandle());
+  const std::string id = std::to_string(testing::ToolkitProbe::X11Id(board));
   const std::string info = Run("xwininfo -id " + id);
   Check(Field(info, "Width: ") == 303 && Field(info, "Height: ") == 309,
         "X window is 303 x 309 (" + std::to_string(Field(info, "Width: ")) + " x " +
@@ -81,7 +83,7 @@ int main(int argc, char** argv) {
 
   if (argc > 2) {
     // The congratulation box, photographed from inside its own loop, then answered.
-    testing::ToolkitDriver::SetIdleHook([&] {
+    const ScopedIdleHook photographer([&] {
       static bool done = false;
       if (done) return;
       done = true;
@@ -91,7 +93,6 @@ int main(int argc, char** argv) {
     const MessageAnswer answer = ShowMessageBox("CONGRATULATIONS!|You did it in  0:01:23||Do you want to play again?",
                                                 "WOW", "", MessageButtons::YesNo, MessageAnswer::Yes);
     Check(answer == MessageAnswer::Yes, "message box answered by Enter");
-    testing::ToolkitDriver::SetIdleHook(nullptr);
   }
   board.DefaultHandling({kCloseWindow, 0});
   StopWindowing();

@@ -6,8 +6,11 @@
 #include <cctype>
 
 #include "platform/toolkit/EventPump.h"
-#include "platform/toolkit/ToolkitClock.h"
-#include "platform/toolkit/WindowImpl.h"
+#include "platform/toolkit/SystemWindow.h"
+#include "platform/toolkit/ToolkitContext.h"
+#include "platform/toolkit/WindowInput.h"
+#include "platform/toolkit/WindowLayout.h"
+#include "platform/toolkit/WindowParts.h"
 
 namespace tilebloom::platform::testing {
 namespace {
@@ -24,23 +27,10 @@ Uint8 SdlButton(Button button) {
   return SDL_BUTTON_LEFT;
 }
 
-void PushButtonEvent(const Window& window, int x, int y, Button button, bool down) {
-  const Window::Impl& impl = WindowAccess::Of(window);
-  SDL_Event event{};
-  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  event.button.windowID = impl.sdl_id;
-  event.button.button = SdlButton(button);
-  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.button.clicks = 1;
-  event.button.x = x + impl.frame;
-  event.button.y = y + impl.frame;
-  SDL_PushEvent(&event);
-}
-
 void PushWindowEvent(const Window& window, Uint8 what) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
-  event.window.windowID = WindowAccess::Of(window).sdl_id;
+  event.window.windowID = window.SystemId();
   event.window.event = what;
   SDL_PushEvent(&event);
 }
@@ -60,13 +50,26 @@ void PushKey(SDL_Keycode code, Uint16 mod) {
 
 }  // namespace
 
+void ToolkitDriver::PushButtonEvent(const Window& window, int x, int y, Button button, bool down) {
+  const int frame = window.parts_->layout.Frame();
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.windowID = window.SystemId();
+  event.button.button = SdlButton(button);
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = x + frame;
+  event.button.y = y + frame;
+  SDL_PushEvent(&event);
+}
+
 void ToolkitDriver::MouseMove(const Window& window, int x, int y) {
-  const Window::Impl& impl = WindowAccess::Of(window);
+  const int frame = window.parts_->layout.Frame();
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
-  event.motion.windowID = impl.sdl_id;
-  event.motion.x = x + impl.frame;
-  event.motion.y = y + impl.frame;
+  event.motion.windowID = window.SystemId();
+  event.motion.x = x + frame;
+  event.motion.y = y + frame;
   SDL_PushEvent(&event);
 }
 
@@ -88,7 +91,7 @@ void ToolkitDriver::Click(const Window& window, int x, int y, Button button) {
 void ToolkitDriver::MouseLeave(const Window& window) { PushWindowEvent(window, SDL_WINDOWEVENT_LEAVE); }
 
 void ToolkitDriver::Expose(const Window& window) {
-  SDL_Window* sdl = WindowAccess::Of(window).sdl;
+  SDL_Window* sdl = window.parts_->system.Handle();
   if (SDL_Surface* surface = sdl != nullptr ? SDL_GetWindowSurface(sdl) : nullptr) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   }
@@ -131,15 +134,11 @@ void ToolkitDriver::Pump() { EventPump::Pump(nullptr, false); }
 
 std::optional<Event> ToolkitDriver::TakeEvent(Window& window) {
   Pump();
-  Window::Impl& impl = WindowAccess::Of(window);
-  if (impl.queue.empty()) return std::nullopt;
+  if (!window.HasEvent()) return std::nullopt;
   // Through WaitEvent, so the window's current event is set as the runner would see it.
   return window.WaitEvent();
 }
 
-void ToolkitDriver::SetIdleHook(std::function<void()> hook) { EventPump::SetIdleHook(std::move(hook)); }
-
-void ToolkitDriver::UseFakeClock(bool on) { ToolkitClock::UseFake(on); }
-void ToolkitDriver::AdvanceClock(std::uint64_t ms) { ToolkitClock::Advance(ms); }
+void ToolkitDriver::AdvanceClock(std::uint64_t ms) { ToolkitContext::Get().AdvanceFakeClock(ms); }
 
 }  // namespace tilebloom::platform::testing

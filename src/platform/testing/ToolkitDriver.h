@@ -1,8 +1,7 @@
-// Test support: drives toolkit windows with injected input, a hand-moved clock and an idle hook.
+// Test support: drives toolkit windows with injected input and a hand-moved clock.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "platform/toolkit/Window.h"
@@ -37,13 +36,11 @@ class ToolkitDriver {
   // The next event for `window` without waiting, after a Pump.
   static std::optional<Event> TakeEvent(Window& window);
 
-  // Runs `hook` whenever a window loop is about to wait with nothing queued for it: a test
-  // scripts what happens inside nested loops such as a message box. Empty to remove.
-  static void SetIdleHook(std::function<void()> hook);
-
-  // Tooltip delays follow a clock the test moves by hand.
-  static void UseFakeClock(bool on);
+  // Moves the toolkit's clock, while a ScopedFakeClock has put the hand-moved one in place.
   static void AdvanceClock(std::uint64_t ms);
+
+ private:
+  static void PushButtonEvent(const Window& window, int x, int y, Button button, bool down);
 };
 
 }  // namespace tilebloom::platform::testing

@@ -1,90 +1,93 @@
-// Read-only views of the inner window state for tests.
+// Read-only views of a window's inner state for tests.
 #include "platform/testing/ToolkitProbe.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 
-#include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/MessageBoxState.h"
-#include "platform/toolkit/WindowImpl.h"
+#include "platform/toolkit/ToolkitContext.h"
+#include "platform/toolkit/WindowParts.h"
 
 namespace tilebloom::platform::testing {
 
-int ToolkitProbe::Hovered(const Window& window) { return WindowAccess::Of(window).hovered; }
+int ToolkitProbe::Hovered(const Window& window) { return window.parts_->input.Hovered(); }
 
-int ToolkitProbe::Pressed(const Window& window) {
-  const Window::Impl& impl = WindowAccess::Of(window);
-  return impl.pressed_inside ? impl.pressed : 0;
-}
+int ToolkitProbe::Pressed(const Window& window) { return window.parts_->input.HeldInside(); }
 
-int ToolkitProbe::Focused(const Window& window) { return WindowAccess::Of(window).focus; }
+int ToolkitProbe::Focused(const Window& window) { return window.parts_->input.Focus(); }
 
 bool ToolkitProbe::FocusMarkShown(const Window& window) {
-  const Window::Impl& impl = WindowAccess::Of(window);
-  const ControlState* control = impl.Find(impl.focus);
-  return impl.focus_cues && control != nullptr && control->IsButtonLike() && !control->hidden;
+  const WindowInput& input = window.parts_->input;
+  const Control* control = window.parts_->layout.Find(input.Focus());
+  return input.FocusCues() && control != nullptr && control->IsButtonLike() && !control->Hidden();
 }
 
 Image ToolkitProbe::Presented(const Window& window) {
-  const Window::Impl& impl = WindowAccess::Of(window);
+  const Window::Parts& parts = *window.parts_;
+  const int frame = parts.layout.Frame();
   Image shown;
-  SDL_Surface* surface = impl.sdl != nullptr && impl.shown ? SDL_GetWindowSurface(impl.sdl) : nullptr;
+  SDL_Window* sdl = parts.system.Handle();
+  SDL_Surface* surface = sdl != nullptr && parts.system.Shown() ? SDL_GetWindowSurface(sdl) : nullptr;
   if (surface == nullptr) return shown;
-  shown.width = std::min(impl.client_width, surface->w - impl.frame);
-  shown.height = std::min(impl.client_height, surface->h - impl.frame);
+  shown.width = std::min(parts.layout.ClientWidth(), surface->w - frame);
+  shown.height = std::min(parts.layout.ClientHeight(), surface->h - frame);
   if (shown.width <= 0 || shown.height <= 0) return {};
   shown.pixels.resize(static_cast<std::size_t>(shown.width) * static_cast<std::size_t>(shown.height));
-  const auto* source = static_cast<const Uint8*>(surface->pixels) + impl.frame * surface->pitch +
-                       impl.frame * surface->format->BytesPerPixel;
+  const auto* source =
+      static_cast<const Uint8*>(surface->pixels) + frame * surface->pitch + frame * surface->format->BytesPerPixel;
   SDL_ConvertPixels(shown.width, shown.height, surface->format->format, source, surface->pitch,
                     SDL_PIXELFORMAT_ARGB8888, shown.pixels.data(), shown.width * 4);
   return shown;
 }
 
-std::string ToolkitProbe::Tooltip(const Window& window) { return WindowAccess::Of(window).tip_text; }
+std::string ToolkitProbe::Tooltip(const Window& window) { return window.parts_->tooltips.Text(); }
 
 std::string ToolkitProbe::CursorName(const Window& window, int control) {
-  const ControlState* state = WindowAccess::Of(window).Find(control);
-  return state != nullptr ? state->cursor_name : std::string();
+  const Control* state = window.parts_->layout.Find(control);
+  return state != nullptr ? state->CursorName() : std::string();
 }
 
 bool ToolkitProbe::CursorFound(const Window& window, int control) {
-  const ControlState* state = WindowAccess::Of(window).Find(control);
-  return state != nullptr && state->cursor_image != nullptr;
+  const Control* state = window.parts_->layout.Find(control);
+  return state != nullptr && state->HasCursorImage();
 }
 
 std::string ToolkitProbe::PictureName(const Window& window, int control) {
-  const ControlState* state = WindowAccess::Of(window).Find(control);
-  return state != nullptr ? state->picture_name : std::string();
+  const Control* state = window.parts_->layout.Find(control);
+  return state != nullptr ? state->PictureName() : std::string();
 }
 
 bool ToolkitProbe::HasPicture(const Window& window, int control) {
-  const ControlState* state = WindowAccess::Of(window).Find(control);
-  return state != nullptr && state->picture != nullptr;
+  const Control* state = window.parts_->layout.Find(control);
+  return state != nullptr && state->Picture() != nullptr;
 }
 
 bool ToolkitProbe::IsHidden(const Window& window, int control) {
-  const ControlState* state = WindowAccess::Of(window).Find(control);
-  return state == nullptr || state->hidden;
+  const Control* state = window.parts_->layout.Find(control);
+  return state == nullptr || state->Hidden();
 }
 
-bool ToolkitProbe::IsEnabled(const Window& window) {
-  const Window::Impl& impl = WindowAccess::Of(window);
-  return impl.open && EventPump::Top() == &impl;
+bool ToolkitProbe::IsEnabled(const Window& window) { return window.IsOpen() && window.TakesInput(); }
+
+bool ToolkitProbe::IsShown(const Window& window) { return window.IsShown(); }
+
+std::uint64_t ToolkitProbe::X11Id(const Window& window) {
+  SDL_Window* sdl = window.parts_->system.Handle();
+  if (sdl == nullptr) return 0;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(sdl, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return 0;
+  return static_cast<std::uint64_t>(info.info.x11.window);
 }
 
-bool ToolkitProbe::IsShown(const Window& window) { return WindowAccess::Of(window).shown; }
+Window* ToolkitProbe::TopWindow() { return ToolkitContext::Get().Top(); }
 
-Window* ToolkitProbe::TopWindow() {
-  Window::Impl* top = EventPump::Top();
-  return top != nullptr ? top->owner : nullptr;
-}
-
-bool ToolkitProbe::MouseCaptured() { return Window::Impl::MouseCaptured(); }
+bool ToolkitProbe::MouseCaptured() { return ToolkitContext::Get().MouseCaptured(); }
 
 std::optional<MessageBoxInfo> ToolkitProbe::OpenMessageBox() {
-  const MessageBoxState* state = MessageBoxState::Current();
+  const MessageBoxState* state = ToolkitContext::Get().CurrentMessageBox();
   if (state == nullptr) return std::nullopt;
   MessageBoxInfo info;
   info.window = state->window;

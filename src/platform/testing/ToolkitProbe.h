@@ -1,6 +1,7 @@
 // Test support: reads what a window's input state and the open message box are now.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ class ToolkitProbe {
   static bool IsHidden(const Window& window, int control);
   static bool IsEnabled(const Window& window);
   static bool IsShown(const Window& window);
+  // The X window behind a window, 0 when it has none (not open, or not on X11).
+  static std::uint64_t X11Id(const Window& window);
   // What the window last put on the screen, its client area only; empty while it is not shown.
   static Image Presented(const Window& window);
   static Window* TopWindow();

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/services/Image.h"
-#include "platform/toolkit/Window.h"
+#include "platform/toolkit/Box.h"
 
 namespace tilebloom::platform {
 

@@ -4,25 +4,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 
-#include "platform/toolkit/WindowImpl.h"
+#include "platform/toolkit/ToolkitContext.h"
+#include "platform/toolkit/Window.h"
 
 namespace tilebloom::platform {
 namespace {
 
-std::vector<Window::Impl*>& WindowStack() {
-  static std::vector<Window::Impl*> stack;
-  return stack;
-}
-
-std::function<void()>& IdleHook() {
-  static std::function<void()> hook;
-  return hook;
-}
-
-Window::Impl* ById(std::uint32_t id) {
-  for (Window::Impl* window : WindowStack()) {
-    if (window->sdl_id == id) return window;
+Window* ById(std::uint32_t id) {
+  for (Window* window : ToolkitContext::Get().Windows()) {
+    if (window->SystemId() == id) return window;
   }
   return nullptr;
 }
@@ -34,30 +26,28 @@ MouseButton ButtonOf(Uint8 button) {
 }
 
 void RouteWindowEvent(const SDL_WindowEvent& event) {
-  Window::Impl* window = ById(event.windowID);
+  Window* window = ById(event.windowID);
   if (window == nullptr) return;
-  const bool top = window == EventPump::Top();
+  Window* top = ToolkitContext::Get().Top();
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-      // Disabled windows repaint too: only their input is taken away.
-      window->RepaintIfDirty();
-      window->Present();
+      window->OnExposed();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (top) window->Queue(kSized, 0);
+      if (window == top) window->OnSized();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      if (top) {
-        window->Queue(kGainFocus, 0);
-      } else if (EventPump::Top() != nullptr && EventPump::Top()->sdl != nullptr) {
-        SDL_RaiseWindow(EventPump::Top()->sdl);
+      if (window == top) {
+        window->OnFocusGained();
+      } else if (top != nullptr) {
+        top->Raise(false);
       }
       break;
     case SDL_WINDOWEVENT_LEAVE:
       window->OnMouseLeave();
       break;
     case SDL_WINDOWEVENT_CLOSE:
-      if (top) window->OnCloseRequest();
+      if (window == top) window->OnCloseRequest();
       break;
     default:
       break;
@@ -65,40 +55,32 @@ void RouteWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void Route(const SDL_Event& event) {
-  Window::Impl* top = EventPump::Top();
+  Window* top = ToolkitContext::Get().Top();
   switch (event.type) {
     case SDL_WINDOWEVENT:
       RouteWindowEvent(event.window);
       break;
-    case SDL_MOUSEMOTION: {
-      Window::Impl* window = ById(event.motion.windowID);
-      if (window != nullptr && window == top) {
-        window->OnMouseMotion(event.motion.x - window->frame, event.motion.y - window->frame);
+    case SDL_MOUSEMOTION:
+      if (Window* window = ById(event.motion.windowID); window != nullptr && window == top) {
+        window->OnMouseMotion(event.motion.x, event.motion.y);
       }
       break;
-    }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      Window::Impl* window = ById(event.button.windowID);
-      if (window == nullptr || window != top) break;
-      const int x = event.button.x - window->frame;
-      const int y = event.button.y - window->frame;
-      if (event.type == SDL_MOUSEBUTTONDOWN) {
-        window->OnMouseDown(x, y, ButtonOf(event.button.button));
-      } else {
-        window->OnMouseUp(x, y, ButtonOf(event.button.button));
+    case SDL_MOUSEBUTTONUP:
+      if (Window* window = ById(event.button.windowID); window != nullptr && window == top) {
+        window->OnMouseButton(event.button.x, event.button.y, ButtonOf(event.button.button),
+                              event.type == SDL_MOUSEBUTTONDOWN);
       }
       break;
-    }
     case SDL_QUIT:
       // Every window's loop takes the close down in turn, the top one first.
-      for (Window::Impl* window : WindowStack()) window->Queue(kCloseDown, 0);
+      for (Window* window : ToolkitContext::Get().Windows()) window->OnEndProgram();
       break;
     case SDL_KEYDOWN:
       // Keys belong to the top window whatever window the system says has the focus.
       if (top == nullptr) break;
       if (event.key.repeat != 0 && event.key.keysym.sym != SDLK_TAB) break;
-      top->OnKey(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0, (event.key.keysym.mod & KMOD_ALT) != 0);
+      top->OnKey(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0);
       break;
     default:
       break;
@@ -108,7 +90,7 @@ void Route(const SDL_Event& event) {
 // Runs every window's delays; the result is the wait until the next one, -1 for none.
 int RunTimers() {
   int next = -1;
-  for (Window::Impl* window : WindowStack()) {
+  for (Window* window : ToolkitContext::Get().Windows()) {
     const int wait = window->RunTimers();
     if (wait >= 0 && (next < 0 || wait < next)) next = wait;
   }
@@ -116,10 +98,10 @@ int RunTimers() {
 }
 
 void RepaintAll() {
-  for (Window::Impl* window : WindowStack()) {
+  for (Window* window : ToolkitContext::Get().Windows()) {
     // A released check control keeps its pressed look until its click is handled and the latch
     // flips, rather than showing its old state for a moment in between.
-    if (window->shown && !window->LatchFlipWaits()) window->RepaintIfDirty();
+    if (window->IsShown() && !window->LatchFlipWaits()) window->RepaintIfDirty();
   }
 }
 
@@ -135,38 +117,35 @@ int DrainPending() {
 
 }  // namespace
 
-void EventPump::Register(Window::Impl* window) {
-  if (Window::Impl* below = Top()) below->OnDisabled();
-  WindowStack().push_back(window);
+void EventPump::Register(Window* window) {
+  ToolkitContext& context = ToolkitContext::Get();
+  if (Window* below = context.Top()) below->OnCovered();
+  context.PushWindow(window);
 }
 
-void EventPump::Unregister(Window::Impl* window) {
-  auto& stack = WindowStack();
-  stack.erase(std::remove(stack.begin(), stack.end(), window), stack.end());
-  if (Window::Impl* top = Top()) top->dirty = true;
+void EventPump::Unregister(Window* window) {
+  ToolkitContext& context = ToolkitContext::Get();
+  context.RemoveWindow(window);
+  if (Window* top = context.Top()) top->OnUncovered();
 }
 
 void EventPump::ActivateTop() {
-  Window::Impl* top = Top();
-  if (top == nullptr || top->sdl == nullptr || !top->shown) return;
-  SDL_RaiseWindow(top->sdl);
+  Window* top = ToolkitContext::Get().Top();
+  if (top == nullptr || !top->IsShown()) return;
   // Without a window manager nobody else hands the keyboard focus back once the window that
   // had it is gone.
-  SDL_SetWindowInputFocus(top->sdl);
+  top->Raise(true);
 }
 
-Window::Impl* EventPump::Top() { return WindowStack().empty() ? nullptr : WindowStack().back(); }
-const std::vector<Window::Impl*>& EventPump::Stack() { return WindowStack(); }
-
-void EventPump::Pump(Window::Impl* waiter, bool block) {
+void EventPump::Pump(Window* waiter, bool block) {
   DrainPending();
   int next_timer = RunTimers();
   RepaintAll();
-  if (!block || waiter == nullptr || !waiter->open || !waiter->queue.empty()) return;
+  if (!block || waiter == nullptr || !waiter->IsOpen() || waiter->HasEvent()) return;
 
-  if (IdleHook()) {
+  if (const std::function<void()>& idle_hook = ToolkitContext::Get().IdleHook()) {
     // A scripted test takes its next step, then we look again without a long sleep.
-    std::function<void()> hook = IdleHook();
+    std::function<void()> hook = idle_hook;
     hook();
     if (DrainPending() == 0) SDL_Delay(1);
     RunTimers();
@@ -183,7 +162,5 @@ void EventPump::Pump(Window::Impl* waiter, bool block) {
   RunTimers();
   RepaintAll();
 }
-
-void EventPump::SetIdleHook(std::function<void()> hook) { IdleHook() = std::move(hook); }
 
 }  // namespace tilebloom::platform

@@ -17,16 +17,6 @@
 namespace tilebloom::platform {
 namespace {
 
-struct Cache {
-  std::map<std::tuple<std::string, bool, bool>, std::string> files;
-  std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
-};
-
-Cache& TheCache() {
-  static Cache cache;
-  return cache;
-}
-
 std::string FindFile(const std::string& family, bool bold, bool italic) {
   std::string file;
   FcPattern* pattern = FcPatternCreate();
@@ -83,23 +73,22 @@ void SayNoFontOnce() {
 
 Font* FontCache::Get(const FontSpec& wanted, int dpi) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
-  Cache& cache = TheCache();
   const bool bold = wanted.weight >= 600;
   const auto key = std::make_tuple(wanted.family, bold, wanted.italic);
-  auto file = cache.files.find(key);
-  if (file == cache.files.end()) file = cache.files.emplace(key, FindFile(wanted.family, bold, wanted.italic)).first;
+  auto file = files_.find(key);
+  if (file == files_.end()) file = files_.emplace(key, FindFile(wanted.family, bold, wanted.italic)).first;
 
   // Open at the pixel em directly (72 dpi inside SDL_ttf), so 8 pt at 96 dpi is exactly 11 pixels
   // rather than FreeType's fractional 10.67.
   const int em = DialogUnits::PixelEm(wanted.points, dpi);
-  const auto open = [&cache, em](const std::string& path) -> Font* {
+  const auto open = [this, em](const std::string& path) -> Font* {
     if (path.empty()) return nullptr;
     const auto font_key = std::make_pair(path, em);
-    auto font = cache.fonts.find(font_key);
-    if (font == cache.fonts.end()) {
+    auto font = fonts_.find(font_key);
+    if (font == fonts_.end()) {
       TTF_Font* opened = TTF_OpenFont(path.c_str(), em);
       if (opened == nullptr) return nullptr;
-      font = cache.fonts.emplace(font_key, std::make_unique<Font>(opened)).first;
+      font = fonts_.emplace(font_key, std::make_unique<Font>(opened)).first;
     }
     return font->second.get();
   };
@@ -117,8 +106,8 @@ Font* FontCache::Get(const FontSpec& wanted, int dpi) {
 }
 
 void FontCache::Clear() {
-  TheCache().fonts.clear();
-  TheCache().files.clear();
+  fonts_.clear();
+  files_.clear();
   FcFini();  // fontconfig's own tables; it sets itself up again on the next lookup
 }
 

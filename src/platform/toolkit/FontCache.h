@@ -1,6 +1,12 @@
 // Finds each font family and weight once through fontconfig and opens each face and size once.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+
 #include "platform/toolkit/Font.h"
 #include "platform/toolkit/WindowDefinition.h"
 
@@ -10,8 +16,12 @@ class FontCache {
  public:
   // The font a definition asks for, at a resolution; null when no face can be opened.
   // The font lives until Clear.
-  static Font* Get(const FontSpec& wanted, int dpi);
-  static void Clear();
+  Font* Get(const FontSpec& wanted, int dpi);
+  void Clear();
+
+ private:
+  std::map<std::tuple<std::string, bool, bool>, std::string> files_;
+  std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts_;
 };
 
 }  // namespace tilebloom::platform

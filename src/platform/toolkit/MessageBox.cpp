@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/services/Translate.h"
+#include "platform/toolkit/Font.h"
 #include "platform/toolkit/InformationIcon.h"
 #include "platform/toolkit/MessageBoxState.h"
 #include "platform/toolkit/PictureSource.h"
 #include "platform/toolkit/TextWrap.h"
-#include "platform/toolkit/ToolkitState.h"
-#include "platform/services/Translate.h"
-#include "platform/toolkit/WindowImpl.h"
+#include "platform/toolkit/ToolkitContext.h"
+#include "platform/toolkit/Window.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -21,11 +22,8 @@ constexpr int kMaxTextWidth = 400;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 6;
-
-std::vector<MessageBoxState*>& OpenBoxes() {
-  static std::vector<MessageBoxState*> boxes;
-  return boxes;
-}
+constexpr int kIconControl = 1;
+constexpr int kFirstButton = 2;
 
 struct ButtonChoice {
   const char* label;
@@ -40,15 +38,13 @@ std::vector<ButtonChoice> ChoicesFor(MessageButtons buttons) {
 // Keeps the list of open boxes right even when the box's loop is left by an exception.
 class OpenBoxGuard {
  public:
-  explicit OpenBoxGuard(MessageBoxState* state) { OpenBoxes().push_back(state); }
-  ~OpenBoxGuard() { OpenBoxes().pop_back(); }
+  explicit OpenBoxGuard(const MessageBoxState* state) { ToolkitContext::Get().PushMessageBox(state); }
+  ~OpenBoxGuard() { ToolkitContext::Get().PopMessageBox(); }
   OpenBoxGuard(const OpenBoxGuard&) = delete;
   OpenBoxGuard& operator=(const OpenBoxGuard&) = delete;
 };
 
 }  // namespace
-
-MessageBoxState* MessageBoxState::Current() { return OpenBoxes().empty() ? nullptr : OpenBoxes().back(); }
 
 MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, std::string_view icon,
                              MessageButtons buttons, MessageAnswer default_button) {
@@ -61,17 +57,13 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
   std::shared_ptr<const Image> icon_picture;
   if (icon.empty()) {
     icon_picture = std::shared_ptr<const Image>(&InformationIcon::Picture(), [](const Image*) {});
-  } else if (PictureSource* source = CurrentPictureSource()) {
+  } else if (PictureSource* source = ToolkitContext::Get().Pictures()) {
     icon_picture = source->Icon(icon, false);
   }
 
-  WindowDef def;
-  def.caption = std::string(caption);
-  def.background = {192, 192, 192};
-  const int first_button = 1 + 1;  // control 1 is the icon
-  Window box(def);
-  Window::Impl& impl = WindowAccess::Of(box);
-  Font* font = impl.font;
+  // The box is written in the window's own font: the default one of a definition.
+  WindowDef def{.caption = std::string(caption), .background = {192, 192, 192}};
+  const Font* font = ToolkitContext::Get().FontFor(def.font);
   const TextWrap::Measure measure = [font](std::string_view line) {
     return font != nullptr ? font->TextWidth(line) : static_cast<int>(line.size()) * 6;
   };
@@ -89,51 +81,46 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
   const int buttons_width = button_count * kButtonWidth + (button_count - 1) * kButtonGap;
   const int client_width = std::max(text_x + text_width + kMargin + 4, buttons_width + 2 * kMargin);
   const int buttons_y = kMargin + content_height + kMargin + 4;
-  impl.SetClientPixels(client_width, buttons_y + kButtonHeight + kMargin);
 
-  ControlDef image_def;
-  image_def.kind = ControlKind::Image;
-  ControlState& image = impl.AddControl(1, image_def);
-  image.picture = icon_picture;
-  if (icon_picture) image.box = {kMargin, kMargin, icon_picture->width, icon_picture->height};
+  // Control 1 is the icon, the buttons follow, then one text per line; message text shows "&"
+  // as it stands. Boxes are placed in pixels once the window is built.
+  MessageBoxState state{.caption = std::string(caption), .lines = lines, .default_button = default_button,
+                        .has_icon = icon_picture != nullptr};
+  def.controls.push_back({.kind = ControlKind::Image});
+  int default_number = kFirstButton;
+  for (int i = 0; i < button_count; ++i) {
+    const ButtonChoice& choice = choices[static_cast<std::size_t>(i)];
+    def.controls.push_back(
+        {.kind = ControlKind::PushButton, .text = choice.label, .default_button = choice.answer == default_button});
+    if (choice.answer == default_button) default_number = kFirstButton + i;
+    state.buttons.emplace_back(choice.label);
+  }
+  const int first_line = kFirstButton + button_count;
+  for (const std::string& line : lines) {
+    def.controls.push_back({.kind = ControlKind::Text, .text = line, .transparent = true, .access_marks = false});
+  }
 
-  MessageBoxState state;
-  state.window = &box;
-  state.caption = std::string(caption);
-  state.lines = lines;
-  state.default_button = default_button;
-  state.has_icon = icon_picture != nullptr;
-  int default_number = first_button;
+  Window box(def);
+  box.SetClientSize(client_width, buttons_y + kButtonHeight + kMargin);
+  if (icon_picture) {
+    box.SetPictureImage(kIconControl, icon_picture);
+    box.SetControlBox(kIconControl, {kMargin, kMargin, icon_picture->width, icon_picture->height});
+  }
   int x = (client_width - buttons_width) / 2;
   for (int i = 0; i < button_count; ++i) {
-    ControlDef button;
-    button.kind = ControlKind::PushButton;
-    button.text = choices[static_cast<std::size_t>(i)].label;
-    button.default_button = choices[static_cast<std::size_t>(i)].answer == default_button;
-    ControlState& made = impl.AddControl(first_button + i, button);
-    made.box = {x, buttons_y, kButtonWidth, kButtonHeight};
-    if (button.default_button) default_number = first_button + i;
-    state.buttons.emplace_back(button.text);
+    box.SetControlBox(kFirstButton + i, {x, buttons_y, kButtonWidth, kButtonHeight});
     x += kButtonWidth + kButtonGap;
   }
-  const int first_line = first_button + button_count;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    ControlDef line;
-    line.kind = ControlKind::Text;
-    line.text = lines[i];
-    line.transparent = true;
-    ControlState& made = impl.AddControl(first_line + static_cast<int>(i), line);
-    // Message text shows "&" as it stands.
-    made.label = lines[i];
-    made.access_index = -1;
-    made.box = {text_x, text_y + line_height * static_cast<int>(i), measure(lines[i]), line_height};
+    box.SetControlBox(first_line + static_cast<int>(i),
+                      {text_x, text_y + line_height * static_cast<int>(i), measure(lines[i]), line_height});
   }
-
   // Neither Escape nor the window manager ends a box that has no Cancel button.
-  impl.close_ignored = true;
-  impl.focus = default_number;
-  impl.focus_cues = true;
+  box.IgnoreCloseRequests();
+  box.SetFocus(default_number);
+  box.ShowFocusCues();
 
+  state.window = &box;
   OpenBoxGuard guard(&state);
   box.Open();
   if (!box.IsOpen()) return default_button;
@@ -141,14 +128,14 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
   MessageAnswer answer = default_button;
   while (box.IsOpen()) {
     const Event event = box.WaitEvent();
-    if (event.number == kAccepted && event.control >= first_button && event.control < first_button + button_count) {
-      answer = choices[static_cast<std::size_t>(event.control - first_button)].answer;
+    if (event.number == kAccepted && event.control >= kFirstButton && event.control < kFirstButton + button_count) {
+      answer = choices[static_cast<std::size_t>(event.control - kFirstButton)].answer;
       break;
     }
     if (event.number == kCloseDown) break;  // the program is being ended: the default answer stands
     box.AfterEvent();
   }
-  impl.Close();
+  box.Close();
   return answer;
 }
 

@@ -17,9 +17,6 @@ struct MessageBoxState {
   std::vector<std::string> buttons;  // labels as given, with their "&" marks
   MessageAnswer default_button = MessageAnswer::Ok;
   bool has_icon = false;
-
-  // The innermost open box, or null.
-  static MessageBoxState* Current();
 };
 
 }  // namespace tilebloom::platform

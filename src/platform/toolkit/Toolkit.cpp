@@ -1,4 +1,4 @@
-// Start and stop of the windowing layer, and the program-wide picture source and resolution.
+// Start and stop of the windowing layer.
 #include "platform/toolkit/Toolkit.h"
 
 #include <SDL.h>
@@ -8,16 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/toolkit/FontCache.h"
-#include "platform/toolkit/ToolkitState.h"
+#include "platform/toolkit/ToolkitContext.h"
 #include "platform/services/Translate.h"
 #include "platform/toolkit/X11ErrorGuard.h"
 
 namespace tilebloom::platform {
 namespace {
 
-PictureSource* picture_source = nullptr;
-int dpi = 96;
 bool started = false;
 enum class Failure { None, NoDisplay, TooFewColours };
 Failure failure = Failure::None;
@@ -82,14 +79,14 @@ bool StartWindowing() {
     return false;
   }
   failure = Failure::None;
-  dpi = ReadDpi();
+  ToolkitContext::Get().SetDpi(ReadDpi());
   started = true;
   return true;
 }
 
 void StopWindowing() {
   if (!started) return;
-  FontCache::Clear();
+  ToolkitContext::Get().ClearFonts();
   TTF_Quit();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   started = false;
@@ -106,10 +103,5 @@ const char* WindowingFailure() {
   }
   return "";
 }
-
-void SetPictureSource(PictureSource* source) { picture_source = source; }
-
-PictureSource* CurrentPictureSource() { return picture_source; }
-int DisplayDpi() { return dpi; }
 
 }  // namespace tilebloom::platform

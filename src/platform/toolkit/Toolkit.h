@@ -1,9 +1,7 @@
-// Starting and stopping the windowing layer, and what it draws pictures from.
+// Starting and stopping the windowing layer.
 #pragma once
 
 namespace tilebloom::platform {
-
-class PictureSource;
 
 // Starts the video side of the windowing layer; false when no display can be opened or the
 // screen cannot show the program's colours.
@@ -12,8 +10,5 @@ bool StartWindowing();
 // success.
 const char* WindowingFailure();
 void StopWindowing();
-
-// Where windows and message boxes find their pictures; nothing is drawn for a name until set.
-void SetPictureSource(PictureSource* source);
 
 }  // namespace tilebloom::platform

@@ -1,139 +1,214 @@
-// The window class the runner drives: a thin face over the inner state.
+// The window class the runner drives: its operations, over the rooms that hold its state.
 #include "platform/toolkit/Window.h"
-
-#include <SDL.h>
-#include <SDL_syswm.h>
 
 #include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/PictureSource.h"
-#include "platform/toolkit/ToolkitState.h"
-#include "platform/toolkit/WindowImpl.h"
+#include "platform/toolkit/ToolkitContext.h"
+#include "platform/toolkit/WindowParts.h"
 
 namespace tilebloom::platform {
 
 Window::Window(const WindowDef& def, std::span<std::uint8_t> bound_bytes)
-    : impl_(std::make_unique<Impl>(def, bound_bytes)) {
-  impl_->owner = this;
+    : parts_(std::make_unique<Parts>(*this, def, bound_bytes)) {}
+
+Window::~Window() { Close(); }
+
+void Window::Open() {
+  if (IsOpen()) return;
+  const int frame = parts_->layout.Frame();
+  const int width = parts_->layout.ClientWidth() + 2 * frame;
+  const int height = parts_->layout.ClientHeight() + 2 * frame;
+  const Window* below = ToolkitContext::Get().Top();
+  const std::string* caption = parts_->definition.caption ? &*parts_->definition.caption : nullptr;
+  if (!parts_->system.Create(caption, width, height, below != nullptr ? &below->parts_->system : nullptr)) return;
+  EventPump::Register(this);
+  parts_->painting.Invalidate();
+  parts_->input.Queue(kOpenWindow, 0);
 }
 
-Window::~Window() = default;
+bool Window::IsOpen() const { return parts_->system.Exists(); }
 
-void Window::Open() { impl_->Open(); }
-bool Window::IsOpen() const { return impl_->open; }
+void Window::Close() {
+  if (!IsOpen()) return;
+  parts_->tooltips.Hide();
+  parts_->input.OnClosed();
+  EventPump::Unregister(this);
+  parts_->system.Destroy();
+  EventPump::ActivateTop();
+}
 
 Event Window::WaitEvent() {
-  while (impl_->queue.empty()) {
-    if (!impl_->open) {
-      impl_->current = {};
-      return impl_->current;
-    }
+  while (!parts_->input.HasEvent()) {
+    if (!IsOpen()) return parts_->input.TakeEvent();  // no event: the loop has nothing left to wait for
     // A window comes on the screen at the latest when its loop first waits.
-    if (!impl_->shown) Redisplay();
-    EventPump::Pump(impl_.get(), true);
+    if (!IsShown()) Redisplay();
+    EventPump::Pump(this, true);
   }
-  impl_->current = impl_->TakeQueued();
-  return impl_->current;
+  return parts_->input.TakeEvent();
 }
 
 void Window::DefaultHandling(const Event& event) {
-  if (event.control == 0 && (event.number == kCloseWindow || event.number == kCloseDown)) impl_->Close();
+  if (event.control == 0 && (event.number == kCloseWindow || event.number == kCloseDown)) Close();
 }
 
 void Window::AfterEvent() {
-  if (!impl_->open) return;
-  if (impl_->def.auto_redisplay) {
+  if (!IsOpen()) return;
+  if (parts_->definition.auto_redisplay) {
     Redisplay();
   } else {
-    impl_->RepaintIfDirty();
+    RepaintIfDirty();
   }
 }
 
+void Window::PostEvent(const Event& event) { parts_->input.Queue(event.number, event.control); }
+
 void Window::Redisplay() {
-  if (!impl_->open) return;
-  impl_->Paint();
-  impl_->Show();
-  impl_->Present();
+  if (!IsOpen()) return;
+  parts_->painting.Paint();
+  parts_->system.Show();
+  Present();
 }
 
-// Painting always goes through the off-screen canvas; the switch is kept for callers that ask.
-void Window::SetBufferedPainting(bool) {}
-
-const Event& Window::CurrentEvent() const { return impl_->current; }
-
-void Window::SetFocus(int control) {
-  if (impl_->Find(control) == nullptr) return;
-  impl_->focus = control;
-  impl_->dirty = true;
+void Window::Present() {
+  if (!IsOpen() || !IsShown()) return;
+  if (!parts_->painting.Painted()) parts_->painting.Paint();
+  parts_->system.Present(parts_->painting.Pixels(), parts_->layout.Frame());
 }
 
-int Window::Focus() const { return impl_->focus; }
+void Window::RepaintIfDirty() {
+  if (parts_->painting.Dirty() && IsShown()) {
+    parts_->painting.Paint();
+    Present();
+  }
+}
+
+const Event& Window::CurrentEvent() const { return parts_->input.Current(); }
+
+void Window::SetFocus(int control) { parts_->input.SetFocus(control); }
+
+int Window::Focus() const { return parts_->input.Focus(); }
 
 void Window::SetPicture(int control, std::string_view name) {
-  ControlState* state = impl_->Find(control);
+  Control* state = parts_->layout.Find(control);
   if (state == nullptr) return;
-  state->picture_name = std::string(name);
-  PictureSource* source = CurrentPictureSource();
-  state->picture = source != nullptr && !name.empty() ? source->ControlPicture(name, false) : nullptr;
-  impl_->dirty = true;
+  PictureSource* source = ToolkitContext::Get().Pictures();
+  state->SetPicture(name, source != nullptr && !name.empty() ? source->ControlPicture(name, false) : nullptr);
+  parts_->painting.Invalidate();
+}
+
+void Window::SetPictureImage(int control, std::shared_ptr<const Image> picture) {
+  Control* state = parts_->layout.Find(control);
+  if (state == nullptr) return;
+  state->SetPicture(state->PictureName(), std::move(picture));
+  parts_->painting.Invalidate();
 }
 
 void Window::SetCursor(int control, std::string_view name) {
-  ControlState* state = impl_->Find(control);
+  Control* state = parts_->layout.Find(control);
   if (state == nullptr) return;
-  state->cursor_name = std::string(name);
-  PictureSource* source = CurrentPictureSource();
-  state->cursor_image = source != nullptr && !name.empty() ? source->Cursor(name, false) : nullptr;
-  if (state->cursor != nullptr) SDL_FreeCursor(state->cursor);
-  state->cursor = nullptr;
-  if (impl_->hovered == control) impl_->ApplyCursor();
+  PictureSource* source = ToolkitContext::Get().Pictures();
+  state->SetCursor(name, source != nullptr && !name.empty() ? source->Cursor(name, false) : nullptr);
+  if (parts_->input.Hovered() == control) parts_->input.ApplyCursor();
 }
 
 Box Window::ControlBox(int control) const {
-  const ControlState* state = impl_->Find(control);
-  return state != nullptr ? state->box : Box{};
+  const Control* state = parts_->layout.Find(control);
+  return state != nullptr ? state->Bounds() : Box{};
 }
 
 void Window::SetControlBox(int control, const Box& box) {
-  ControlState* state = impl_->Find(control);
+  Control* state = parts_->layout.Find(control);
   if (state == nullptr) return;
-  state->box = box;
-  impl_->dirty = true;
+  state->SetBounds(box);
+  parts_->painting.Invalidate();
 }
 
 void Window::SetHidden(int control, bool hidden) {
-  ControlState* state = impl_->Find(control);
+  Control* state = parts_->layout.Find(control);
   if (state == nullptr) return;
-  state->hidden = hidden;
-  if (hidden && impl_->hovered == control) impl_->SetHover(0);
-  impl_->dirty = true;
+  state->SetHidden(hidden);
+  if (hidden && parts_->input.Hovered() == control) parts_->input.SetHover(0);
+  parts_->painting.Invalidate();
 }
 
 void Window::SetMouseReporting(int control, bool on) {
-  if (ControlState* state = impl_->Find(control)) state->mouse_reporting = on;
+  if (Control* state = parts_->layout.Find(control)) state->SetMouseReporting(on);
 }
 
 void Window::CreateRegion(int control) {
-  if (impl_->Find(control) != nullptr) return;
-  ControlDef region;
-  region.kind = ControlKind::Region;
-  impl_->AddControl(control, region);
+  if (parts_->layout.Find(control) != nullptr) return;
+  parts_->layout.Add(control, ControlDef{.kind = ControlKind::Region});
+  parts_->painting.Invalidate();
 }
 
-std::uintptr_t Window::SystemHandle() const {
-  if (impl_->sdl == nullptr) return 0;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(impl_->sdl, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-    return static_cast<std::uintptr_t>(info.info.x11.window);
+void Window::SetClientSize(int width, int height) {
+  parts_->layout.SetClientSize(width, height);
+  parts_->painting.Resize(parts_->layout.ClientWidth(), parts_->layout.ClientHeight());
+}
+
+void Window::IgnoreCloseRequests() { parts_->input.IgnoreCloseRequests(); }
+
+void Window::ShowFocusCues() { parts_->input.ShowFocusCues(); }
+
+Box Window::ClientBox() const { return {0, 0, parts_->layout.ClientWidth(), parts_->layout.ClientHeight()}; }
+
+Image Window::Snapshot() const { return parts_->painting.UpToDate(); }
+
+std::uint32_t Window::SystemId() const { return parts_->system.Id(); }
+
+bool Window::TakesInput() const { return ToolkitContext::Get().Top() == this; }
+
+bool Window::IsShown() const { return parts_->system.Shown(); }
+
+bool Window::HasEvent() const { return parts_->input.HasEvent(); }
+
+bool Window::LatchFlipWaits() const { return parts_->input.LatchFlipWaits(); }
+
+void Window::OnMouseMotion(int x, int y) {
+  const int frame = parts_->layout.Frame();
+  parts_->input.OnMouseMotion(x - frame, y - frame);
+}
+
+void Window::OnMouseButton(int x, int y, MouseButton button, bool down) {
+  const int frame = parts_->layout.Frame();
+  if (down) {
+    parts_->input.OnMouseDown(x - frame, y - frame, button);
+  } else {
+    parts_->input.OnMouseUp(x - frame, y - frame, button);
   }
-  return reinterpret_cast<std::uintptr_t>(impl_->sdl);
 }
 
-Box Window::ClientBox() const { return {0, 0, impl_->client_width, impl_->client_height}; }
+void Window::OnMouseLeave() { parts_->input.OnMouseLeave(); }
 
-Image Window::Snapshot() const {
-  if (!impl_->painted || impl_->dirty) impl_->Paint();
-  return impl_->canvas.Pixels();
+void Window::OnKey(int key, bool shift) { parts_->input.OnKey(key, shift); }
+
+void Window::OnCloseRequest() { parts_->input.OnCloseRequest(); }
+
+void Window::OnEndProgram() { parts_->input.Queue(kCloseDown, 0); }
+
+void Window::OnExposed() {
+  // Disabled windows repaint too: only their input is taken away.
+  RepaintIfDirty();
+  Present();
+}
+
+void Window::OnSized() { parts_->input.Queue(kSized, 0); }
+
+void Window::OnFocusGained() { parts_->input.Queue(kGainFocus, 0); }
+
+void Window::OnCovered() { parts_->input.OnCovered(); }
+
+void Window::OnUncovered() { parts_->painting.Invalidate(); }
+
+void Window::Raise(bool keyboard) { parts_->system.Raise(keyboard); }
+
+int Window::RunTimers() {
+  if (!parts_->tooltips.Waiting() || !IsOpen() || !TakesInput()) return -1;
+  int window_x = 0;
+  int window_y = 0;
+  parts_->system.Position(window_x, window_y);
+  const int frame = parts_->layout.Frame();
+  return parts_->tooltips.Run(window_x + frame + parts_->input.PointerX(), window_y + frame + parts_->input.PointerY());
 }
 
 }  // namespace tilebloom::platform

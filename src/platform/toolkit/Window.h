@@ -7,16 +7,22 @@
 #include <string_view>
 
 #include "platform/services/Image.h"
+#include "platform/toolkit/Box.h"
 #include "platform/toolkit/WindowDefinition.h"
 
 namespace tilebloom::platform {
+
+namespace testing {
+class ToolkitDriver;
+class ToolkitProbe;
+}  // namespace testing
 
 // Event numbers handed to a window's runner.
 enum EventNumber : int {
   kAccepted = 1,        // a button pressed, a check control clicked, a press on a reporting region
   kMouseReleased = 10,  // a mouse button released after a press on a reporting region
   kCloseWindow = 513,   // close asked for by a close-action button, Escape or the window manager
-  kCloseDown = 514,
+  kCloseDown = 514,     // the program is asked to end (SIGTERM, SIGINT): every window closes, top first
   kOpenWindow = 515,    // the window is about to be shown for the first time
   kGainFocus = 518,
   kSized = 561,
@@ -27,11 +33,7 @@ struct Event {
   int control = 0;  // 0 when the event concerns the window as a whole
 };
 
-// A control's box in client-area pixels.
-struct Box {
-  int x = 0, y = 0, width = 0, height = 0;
-  friend bool operator==(const Box&, const Box&) = default;
-};
+enum class MouseButton { Left, Middle, Right };
 
 class Window {
  public:
@@ -46,6 +48,7 @@ class Window {
   // no input until this one closes.
   void Open();
   bool IsOpen() const;
+  void Close();
 
   // Waits for the next event for the runner; the low-level input (hover, pressed looks,
   // focus moves, tooltips, capture) is handled inside.
@@ -55,11 +58,11 @@ class Window {
   void DefaultHandling(const Event& event);
   // Called after every event: redraws the bound controls when the definition asks.
   void AfterEvent();
+  // Queues an event for the runner as if the window's own input had made it.
+  void PostEvent(const Event& event);
 
   // Paints every control from its state and presents it before returning.
   void Redisplay();
-  // Paints into an off-screen canvas copied to the screen in one step.
-  void SetBufferedPainting(bool on);
 
   const Event& CurrentEvent() const;
   void SetFocus(int control);
@@ -74,17 +77,54 @@ class Window {
   void SetMouseReporting(int control, bool on);
   void CreateRegion(int control);
 
-  // The system's handle for the window, for services that act for it.
-  std::uintptr_t SystemHandle() const;
+  // For windows laid out in pixels rather than units, such as message boxes.
+  void SetClientSize(int width, int height);
+  void SetPictureImage(int control, std::shared_ptr<const Image> picture);
+  // Neither Escape nor the window manager asks to close: only a button ends the window.
+  void IgnoreCloseRequests();
+  // Shows the focus mark from the start, not only once the keyboard has been used.
+  void ShowFocusCues();
+
   // Client size in pixels and what the canvas shows now, for tests and benchmarks.
   Box ClientBox() const;
   Image Snapshot() const;
 
-  struct Impl;
+  // The event pump's side: system input routed to this window, in the system window's
+  // coordinates (our own frame included), and the pump's questions.
+  std::uint32_t SystemId() const;
+  // Whether the window is the top one, the only one that takes input.
+  bool TakesInput() const;
+  bool IsShown() const;
+  bool HasEvent() const;
+  void OnMouseMotion(int x, int y);
+  void OnMouseButton(int x, int y, MouseButton button, bool down);
+  void OnMouseLeave();
+  void OnKey(int key, bool shift);
+  void OnCloseRequest();
+  void OnEndProgram();
+  void OnExposed();
+  void OnSized();
+  void OnFocusGained();
+  // Another window opened over this one, or the one over it closed.
+  void OnCovered();
+  void OnUncovered();
+  // Brings the window to the front; with `keyboard`, with the keyboard focus.
+  void Raise(bool keyboard);
+  // Runs due delays (tooltips); returns the milliseconds until the next one, or -1 for none.
+  int RunTimers();
+  // Paints and presents when something changed since the last paint.
+  void RepaintIfDirty();
+  // Whether a check control's click waits in the queue to flip its latch.
+  bool LatchFlipWaits() const;
 
  private:
-  friend struct WindowAccess;  // the layer's own message boxes and test support reach the inner state
-  std::unique_ptr<Impl> impl_;
+  friend class testing::ToolkitDriver;  // test support reads the window's inner state
+  friend class testing::ToolkitProbe;
+
+  void Present();
+
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace tilebloom::platform

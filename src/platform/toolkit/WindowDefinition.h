@@ -19,7 +19,6 @@ struct FontSpec {
   int weight = 400;  // 400 regular, 700 bold
   bool italic = false;
   bool underline = false;
-  int charset = 0;   // 0: ANSI
 };
 
 enum class ControlKind { Panel, PushButton, CheckPicture, Text, Image, Region };
@@ -44,6 +43,7 @@ struct ControlDef {
   bool default_button = false;              // pressed by Enter unless a push button has the focus
   bool close_action = false;                // asks the window to close when released
   int binding = kUnbound;                   // index into the window's bound bytes
+  bool access_marks = true;                 // "&" marks the access key; false shows the text as it stands
 };
 
 struct WindowDef {
@@ -51,9 +51,7 @@ struct WindowDef {
   int width = 0, height = 0;                // client area in dialog units
   FontSpec font;
   Rgb background{255, 255, 255};
-  bool three_d = true;                      // the grey three-dimensional control style
   bool auto_redisplay = false;              // redraw bound controls after every event
-  bool palette_256 = false;                 // asks for a 256-entry palette where displays use one
   std::vector<ControlDef> controls;         // control n is controls[n - 1]
 };
 

@@ -1,0 +1,43 @@
+// The system's window behind a toolkit window: created centred on the screen, shown, presented, destroyed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/services/Image.h"
+
+struct SDL_Window;
+
+namespace tilebloom::platform {
+
+class SystemWindow {
+ public:
+  SystemWindow() = default;
+  ~SystemWindow() { Destroy(); }
+  SystemWindow(const SystemWindow&) = delete;
+  SystemWindow& operator=(const SystemWindow&) = delete;
+
+  // Creates the window hidden, centred on the screen, with a title bar when there is a caption,
+  // over `owner` (null for none) as far as the window manager cares. False when the system refuses.
+  bool Create(const std::string* caption, int width, int height, const SystemWindow* owner);
+  void Show();
+  void Destroy();
+  bool Exists() const { return window_ != nullptr; }
+  bool Shown() const { return shown_; }
+  std::uint32_t Id() const { return id_; }
+  SDL_Window* Handle() const { return window_; }
+
+  // Brings the window to the front; with `keyboard`, hands it the keyboard focus too.
+  void Raise(bool keyboard);
+  // The screen position of the window's top left corner.
+  void Position(int& x, int& y) const;
+  // Puts `client` on the screen inside a dialog frame `frame` pixels wide.
+  void Present(const Image& client, int frame);
+
+ private:
+  SDL_Window* window_ = nullptr;
+  std::uint32_t id_ = 0;
+  bool shown_ = false;
+};
+
+}  // namespace tilebloom::platform

@@ -1,0 +1,47 @@
+// Layout and labels: a window's font and dialog units, its controls in pixels, its client size.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/toolkit/Control.h"
+#include "platform/toolkit/DialogUnits.h"
+#include "platform/toolkit/WindowDefinition.h"
+
+namespace tilebloom::platform {
+
+class Font;
+
+class WindowLayout {
+ public:
+  explicit WindowLayout(const WindowDef& def);
+
+  Control* Find(int number);
+  const Control* Find(int number) const;
+  // Adds a control laid out from its definition: units to pixels, natural sizes, its label.
+  Control& Add(int number, const ControlDef& def);
+  // The topmost visible control under a client pixel, 0 for none.
+  int ControlAt(int x, int y) const;
+  std::span<Control> Controls() { return controls_; }
+  std::span<const Control> Controls() const { return controls_; }
+
+  int ClientWidth() const { return client_width_; }
+  int ClientHeight() const { return client_height_; }
+  void SetClientSize(int width, int height);
+  // Our own dialog frame around the client area of a window without a title bar.
+  int Frame() const { return frame_; }
+  Font* TextFont() const { return font_; }
+
+ private:
+  Font* font_;
+  DialogUnits units_{0, 0};
+  int frame_;
+  int client_width_ = 0;
+  int client_height_ = 0;
+  std::vector<Control> controls_;
+};
+
+// True when the client pixel (x, y) lies in `box`.
+bool Contains(const Box& box, int x, int y);
+
+}  // namespace tilebloom::platform

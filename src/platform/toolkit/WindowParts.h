@@ -1,0 +1,33 @@
+// The rooms that hold a window's state, one per concern; only the window's own operations change them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/toolkit/Canvas.h"
+#include "platform/toolkit/SystemWindow.h"
+#include "platform/toolkit/Window.h"
+#include "platform/toolkit/WindowInput.h"
+#include "platform/toolkit/WindowLayout.h"
+#include "platform/toolkit/WindowPainting.h"
+#include "platform/toolkit/WindowTooltips.h"
+
+namespace tilebloom::platform {
+
+struct Window::Parts {
+  Parts(const Window& owner, const WindowDef& def, std::span<std::uint8_t> bound)
+      : definition(def),
+        layout(def),
+        tooltips(layout),
+        painting(owner, layout, input, Colour(def.background.r, def.background.g, def.background.b), bound),
+        input(owner, layout, tooltips, painting, bound) {}
+
+  const WindowDef definition;
+  WindowLayout layout;
+  WindowTooltips tooltips;
+  WindowPainting painting;
+  WindowInput input;
+  SystemWindow system;
+};
+
+}  // namespace tilebloom::platform

@@ -1,0 +1,45 @@
+// Tooltips and timers: the wait for a resting pointer and the tooltip it brings up.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/toolkit/Tooltip.h"
+
+namespace tilebloom::platform {
+
+class Control;
+class Font;
+class WindowLayout;
+
+class WindowTooltips {
+ public:
+  explicit WindowTooltips(const WindowLayout& layout) : layout_(layout) {}
+
+  // Starts the wait for the pointer to rest on `control`, when it has a tooltip; null waits for nothing.
+  void WaitFor(const Control* control);
+  // The pointer moved over the same control: the wait begins again, unless the tooltip already shows.
+  void Restart();
+  // Takes the tooltip off the screen; the wait, if any, goes on.
+  void Hide();
+  // Takes the tooltip off the screen and stops waiting.
+  void Cancel();
+
+  // Shows the tooltip once the wait is over, below the pointer at the screen position
+  // (pointer_x, pointer_y). Returns the milliseconds until the wait ends, or -1 when nothing waits.
+  int Run(int pointer_x, int pointer_y);
+  // Whether a tooltip waits, so Run need only be asked then.
+  bool Waiting() const { return tip_control_ != 0 && tip_text_.empty(); }
+  // What the tooltip shows now; empty when none.
+  const std::string& Text() const { return tip_text_; }
+
+ private:
+  const WindowLayout& layout_;
+  int tip_control_ = 0;
+  std::uint64_t tip_due_ = 0;
+  std::unique_ptr<Tooltip> tooltip_;
+  std::string tip_text_;
+};
+
+}  // namespace tilebloom::platform

@@ -1,0 +1,57 @@
+// Test support: the one windowing environment and the base fixture of every group that drives windows.
+#include "WindowingTest.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "InputScript.h"
+#include "platform/testing/ToolkitDriver.h"
+#include "platform/testing/ToolkitProbe.h"
+#include "platform/toolkit/Toolkit.h"
+
+namespace tilebloom::testing {
+namespace {
+
+using platform::testing::ToolkitDriver;
+using platform::testing::ToolkitProbe;
+
+class WindowingEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override { platform::StopWindowing(); }
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new WindowingEnvironment);
+
+}  // namespace
+
+void WindowingTest::SetUpTestSuite() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(platform::StartWindowing());
+}
+
+void WindowingTest::TearDown() {
+  EndScript();
+  ToolkitDriver::Pump();  // leftovers of one test must not reach the next
+}
+
+std::pair<int, int> WindowingTest::Centre(const platform::Window& window, int control) {
+  const platform::Box box = window.ControlBox(control);
+  return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+void WindowingTest::ClickCentre(const platform::Window& window, int control) {
+  const auto [x, y] = Centre(window, control);
+  ToolkitDriver::Click(window, x, y);
+}
+
+platform::Window& WindowingTest::Top() {
+  platform::Window* top = ToolkitProbe::TopWindow();
+  // Thrown through the loop that waits, so the test fails instead of the whole suite.
+  if (top == nullptr) throw std::runtime_error("no window is open");
+  return *top;
+}
+
+void WindowingTest::Script(std::vector<std::function<void()>> steps) { RunScript(std::move(steps)); }
+
+}  // namespace tilebloom::testing
