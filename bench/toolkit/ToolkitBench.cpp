@@ -8,7 +8,7 @@
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/Window.h"
 #include "platform/testing/MemoryPictureSource.h"
-#include "platform/testing/SampleWindows.h"
+#include "SampleWindows.h"
 
 namespace tp = tilebloom::platform;
 
@@ -22,7 +22,7 @@ tp::testing::MemoryPictureSource& Pictures() {
 // 26 controls: panel, hidden default button, 8 flat icon buttons, 16 tiles with 55 x 55 pictures.
 void BM_FullRedisplayOfBoardWindow(benchmark::State& state) {
   std::array<std::uint8_t, 16> latches{};
-  tp::Window window(tp::testing::SampleWindows::BoardWindow(), latches);
+  tp::Window window(tilebloom::testing::SampleWindows::Board(), latches);
   window.Open();
   window.WaitEvent();
   for (int k = 0; k < 16; k += 2) latches[static_cast<std::size_t>(k)] = 1;  // half on: dither drawn too
@@ -32,7 +32,7 @@ void BM_FullRedisplayOfBoardWindow(benchmark::State& state) {
 BENCHMARK(BM_FullRedisplayOfBoardWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenBoardWindowToFirstFrame(benchmark::State& state) {
-  const tp::WindowDef def = tp::testing::SampleWindows::BoardWindow();
+  const tp::WindowDef def = tilebloom::testing::SampleWindows::Board();
   std::array<std::uint8_t, 16> latches{};
   for (auto _ : state) {
     tp::Window window(def, latches);

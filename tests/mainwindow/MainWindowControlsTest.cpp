@@ -29,7 +29,8 @@ TEST_F(MainWindowTest, EachSetButtonDealsItsSet) {
     int control;
     const char* face_prefix;
   };
-  // The ids do not follow the buttons: 6 is set 5 ("~m"), 8 is set 4 ("~X").
+  // The ids do not follow the buttons: 6 is set 5 ("~m"), 8 is set 4 ("~X"). Written out by hand
+  // on purpose, not read from the tile-set table: which button deals which faces is what is checked.
   const std::vector<Case> cases = {{3, "~"}, {4, "~L"}, {5, "~S"}, {6, "~m"}, {7, "~f"}, {8, "~X"}, {4, "~L"}};
   std::vector<Step> steps;
   int deals = 1;

@@ -31,6 +31,8 @@ struct Item {
   int hotspot_y = 0;
 };
 
+// The catalogue the program must carry, written out by hand on purpose: it is checked against what
+// the build embedded, so it must not be derived from the embedded index itself.
 std::vector<Item> Catalogue() {
   std::vector<Item> items;
   // Static so that the table can point at the texts.

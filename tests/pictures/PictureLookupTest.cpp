@@ -3,16 +3,23 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <ostream>
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "game/Game.h"
+#include "game/TileSet.h"
 #include "platform/services/PictureDecoder.h"
 #include "resources/EmbeddedItems.h"
+#include "ui/AboutWindowDefinition.h"
 #include "ui/CataloguePictureSource.h"
+#include "ui/MainWindowDefinition.h"
 #include "ui/PictureLookup.h"
 
 namespace tilebloom::ui {
@@ -48,27 +55,50 @@ struct NameCase {
   std::string key;
 };
 
-// Every name the game and the two window definitions use, with the item it must find.
+// The item key a name must find: the name without its "~", "." as "_", letters in upper case.
+std::string KeyFor(std::string_view name) {
+  if (name.starts_with('~')) name.remove_prefix(1);
+  std::string key;
+  for (char c : name) key += c == '.' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+ItemKind KindFor(std::string_view name) {
+  std::string lower;
+  for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower.ends_with(".ico")) return ItemKind::Icon;
+  if (lower.ends_with(".cur")) return ItemKind::Cursor;
+  return ItemKind::Picture;
+}
+
+// Every name the game and the two window definitions use, with the item it must find: read from
+// the tile-set table and the definitions themselves, so a name added there is checked here too.
 std::vector<NameCase> NamesInUse() {
   std::vector<NameCase> cases;
-  const std::pair<const char*, const char*> sets[] = {{"", ""}, {"L", "L"}, {"S", "S"}, {"X", "X"}, {"m", "M"}, {"f", "F"}};
-  for (const auto& [prefix, key_prefix] : sets) {
-    for (int n = 1; n <= 8; ++n) {
-      cases.push_back({"~" + std::string(prefix) + std::to_string(n) + ".bmp", Use::ControlPicture, false,
-                       ItemKind::Picture, std::string(key_prefix) + std::to_string(n) + "_BMP"});
+  const auto add = [&cases](std::string_view name, Use use, bool from_definition) {
+    cases.push_back({std::string(name), use, from_definition, KindFor(name), KeyFor(name)});
+  };
+  for (const game::TileSet& set : game::AllTileSets()) {
+    for (std::string_view face : set.faces) add(face, Use::ControlPicture, false);
+  }
+  add(game::kBackPicture, Use::ControlPicture, false);
+  add(game::kWinIcon, Use::BoxIcon, false);
+  for (const platform::WindowDef* def : {&MainWindowDefinition(), &AboutWindowDefinition()}) {
+    for (const platform::ControlDef& control : def->controls) {
+      if (!control.picture.empty()) add(control.picture, Use::ControlPicture, true);
+      if (!control.cursor.empty()) add(control.cursor, Use::Pointer, true);
     }
   }
-  cases.push_back({"~BACK.BMP", Use::ControlPicture, false, ItemKind::Picture, "BACK_BMP"});
-  cases.push_back({"BACK.BMP", Use::ControlPicture, true, ItemKind::Picture, "BACK_BMP"});
-  cases.push_back({"logo.gif", Use::ControlPicture, true, ItemKind::Picture, "LOGO_GIF"});
-  for (const char* name : {"colors", "abc", "shapes", "muppets", "food", "xmas", "exit", "about"}) {
-    std::string key = PictureLookup::KeyOf(name) + "_ICO";
-    cases.push_back({std::string(name) + ".ico", Use::ControlPicture, true, ItemKind::Icon, key});
-  }
-  cases.push_back({"Exit.ico", Use::ControlPicture, true, ItemKind::Icon, "EXIT_ICO"});
-  cases.push_back({"~trophy.ICO", Use::BoxIcon, false, ItemKind::Icon, "TROPHY_ICO"});
-  cases.push_back({"Glove.cur", Use::Pointer, true, ItemKind::Cursor, "GLOVE_CUR"});
-  cases.push_back({"~hand.cur", Use::Pointer, false, ItemKind::Cursor, "HAND_CUR"});
+  // The one name written in code rather than in a table: the About window's link pointer.
+  add("~hand.cur", Use::Pointer, false);
+  std::sort(cases.begin(), cases.end(), [](const NameCase& a, const NameCase& b) {
+    return std::tie(a.name, a.from_definition) < std::tie(b.name, b.from_definition);
+  });
+  cases.erase(std::unique(cases.begin(), cases.end(),
+                          [](const NameCase& a, const NameCase& b) {
+                            return a.name == b.name && a.from_definition == b.from_definition;
+                          }),
+              cases.end());
   return cases;
 }
 

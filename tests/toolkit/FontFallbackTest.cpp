@@ -9,7 +9,7 @@
 
 #include "ToolkitFixture.h"
 #include "platform/toolkit/ToolkitContext.h"
-#include "platform/testing/SampleWindows.h"
+#include "SampleWindows.h"
 #include "platform/testing/ToolkitDriver.h"
 
 namespace tilebloom::platform {
@@ -66,8 +66,8 @@ TEST_F(FontFallbackTest, AFaceThatWillNotOpenGivesWayToAnotherScalableOne) {
 
 TEST_F(FontFallbackTest, WithoutAnyFontTextsStayBlankInTheirBoxesAndOneLineSaysWhy) {
   ::testing::internal::CaptureStderr();
-  Window window(testing::SampleWindows::InfoWindow());
-  Window again(testing::SampleWindows::InfoWindow());
+  Window window(tilebloom::testing::SampleWindows::Card());
+  Window again(tilebloom::testing::SampleWindows::Card());
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(said.find('\n'), said.size() - 1) << said;  // exactly one line
   EXPECT_NE(said.find("fonts-liberation2"), std::string::npos) << said;

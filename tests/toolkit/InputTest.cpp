@@ -4,7 +4,7 @@
 #include <array>
 
 #include "ToolkitFixture.h"
-#include "platform/testing/SampleWindows.h"
+#include "SampleWindows.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 
@@ -20,7 +20,7 @@ class InputTest : public ToolkitTest {
  protected:
   void SetUp() override { OpenAndSettle(window_); }
   std::array<std::uint8_t, 16> latches_{};
-  Window window_{testing::SampleWindows::BoardWindow(), latches_};
+  Window window_{tilebloom::testing::SampleWindows::Board(), latches_};
 };
 
 TEST_F(InputTest, HoverShowsTheTooltipAfterAStillPauseAndLeavingClearsIt) {
@@ -37,7 +37,7 @@ TEST_F(InputTest, HoverShowsTheTooltipAfterAStillPauseAndLeavingClearsIt) {
   EXPECT_EQ(ToolkitProbe::Tooltip(window_), "");
   ToolkitDriver::AdvanceClock(250);
   ToolkitDriver::Pump();
-  EXPECT_EQ(ToolkitProbe::Tooltip(window_), "abc/123 Tiles");
+  EXPECT_EQ(ToolkitProbe::Tooltip(window_), "Button 4");
 
   ToolkitDriver::MouseLeave(window_);
   ToolkitDriver::Pump();
@@ -217,7 +217,7 @@ TEST_F(InputTest, RegionReportsPressOfAnyButtonAndTheReleaseEvenOffTheArea) {
 }
 
 TEST_F(InputTest, CursorFollowsTheControlUnderThePointer) {
-  EXPECT_EQ(ToolkitProbe::CursorName(window_, 11), "Glove.cur");
+  EXPECT_EQ(ToolkitProbe::CursorName(window_, 11), "pointer.cur");
   EXPECT_TRUE(ToolkitProbe::CursorFound(window_, 11));
   EXPECT_EQ(ToolkitProbe::CursorName(window_, 3), "");
   EXPECT_FALSE(ToolkitProbe::CursorFound(window_, 3));

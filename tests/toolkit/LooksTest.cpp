@@ -4,7 +4,7 @@
 #include <array>
 
 #include "ToolkitFixture.h"
-#include "platform/testing/SampleWindows.h"
+#include "SampleWindows.h"
 #include "platform/testing/ToolkitDriver.h"
 
 namespace tilebloom::platform {
@@ -24,7 +24,7 @@ class LooksTest : public ToolkitTest {
  protected:
   void SetUp() override { OpenAndSettle(window_); }
   std::array<std::uint8_t, 16> latches_{};
-  Window window_{testing::SampleWindows::BoardWindow(), latches_};
+  Window window_{tilebloom::testing::SampleWindows::Board(), latches_};
 };
 
 TEST_F(LooksTest, PanelHasASunkenEdgeAroundItsFill) {
@@ -44,7 +44,7 @@ TEST_F(LooksTest, PanelHasASunkenEdgeAroundItsFill) {
 TEST_F(LooksTest, FlatButtonShowsItsBorderOnlyUnderThePointerAndSinksWhileHeld) {
   const Box box = window_.ControlBox(5);
   const int mid_y = box.y + box.height / 2;
-  const std::uint32_t icon = MemoryPictureSource::ColourOf("shapes.ico") & 0xFFFFFF;
+  const std::uint32_t icon = MemoryPictureSource::ColourOf("b5.ico") & 0xFFFFFF;
   Image shot = window_.Snapshot();
   EXPECT_EQ(PixelAt(shot, box.x, mid_y), kYellow);
   EXPECT_EQ(PixelAt(shot, box.x + box.width - 1, mid_y), kYellow);
@@ -78,7 +78,7 @@ TEST_F(LooksTest, FlatButtonShowsItsBorderOnlyUnderThePointerAndSinksWhileHeld) 
 
 TEST_F(LooksTest, TileOffIsRaisedAndOnIsSunkenWithDitherAndAShiftedPicture) {
   const Box box = window_.ControlBox(11);
-  const std::uint32_t back = MemoryPictureSource::ColourOf("BACK.BMP") & 0xFFFFFF;
+  const std::uint32_t back = MemoryPictureSource::ColourOf("tile.bmp") & 0xFFFFFF;
   const int left = box.x + (box.width - 55) / 2;  // first column of the picture when off
   const int mid_y = box.y + box.height / 2;
   Image shot = window_.Snapshot();
@@ -132,7 +132,7 @@ TEST_F(LooksTest, FocusMarkIsADottedRectangleInsideTheFocusedControlOnceTheKeybo
 }
 
 TEST_F(ToolkitTest, TextIsDrawnOnTheBackgroundWithoutABoxOfItsOwn) {
-  Window window(testing::SampleWindows::InfoWindow());
+  Window window(tilebloom::testing::SampleWindows::Card());
   OpenAndSettle(window);
   const Image shot = window.Snapshot();
   for (int control : {3, 4, 5, 6}) {
@@ -177,7 +177,7 @@ Ring RingOf(const Image& shot, const Box& box) {
 }
 
 TEST_F(ToolkitTest, ThreeDimensionalButtonIsGreyWithARaisedBevelAndTheDefaultOutline) {
-  WindowDef def = testing::SampleWindows::InfoWindow();
+  WindowDef def = tilebloom::testing::SampleWindows::Card();
   def.controls[6].default_button = true;  // the licence button, grey and three-dimensional
   ControlDef other = def.controls[6];
   other.default_button = false;

@@ -5,7 +5,7 @@
 
 #include "ToolkitFixture.h"
 #include "platform/toolkit/MessageBox.h"
-#include "platform/testing/SampleWindows.h"
+#include "SampleWindows.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 
@@ -20,7 +20,7 @@ class StackingTest : public ToolkitTest {
  protected:
   void SetUp() override { OpenAndSettle(board_); }
   std::array<std::uint8_t, 16> latches_{};
-  Window board_{testing::SampleWindows::BoardWindow(), latches_};
+  Window board_{tilebloom::testing::SampleWindows::Board(), latches_};
 };
 
 TEST_F(StackingTest, SecondWindowDisablesTheFirstUntilItCloses) {
@@ -30,7 +30,7 @@ TEST_F(StackingTest, SecondWindowDisablesTheFirstUntilItCloses) {
   ToolkitDriver::Pump();
   ASSERT_EQ(ToolkitProbe::Hovered(board_), 4);
   {
-    Window info(testing::SampleWindows::InfoWindow());
+    Window info(tilebloom::testing::SampleWindows::Card());
     OpenAndSettle(info);
     EXPECT_EQ(ToolkitProbe::TopWindow(), &info);
     EXPECT_FALSE(ToolkitProbe::IsEnabled(board_));
@@ -66,7 +66,7 @@ TEST_F(StackingTest, APressHeldWhenTheWindowGoesUnderOrClosesLetsTheMouseGo) {
   ToolkitDriver::Pump();
   ASSERT_TRUE(ToolkitProbe::MouseCaptured());
   {
-    Window info(testing::SampleWindows::InfoWindow());
+    Window info(tilebloom::testing::SampleWindows::Card());
     OpenAndSettle(info);
     EXPECT_FALSE(ToolkitProbe::MouseCaptured());
 
@@ -87,7 +87,7 @@ TEST_F(StackingTest, APressHeldWhenTheWindowGoesUnderOrClosesLetsTheMouseGo) {
 }
 
 TEST_F(StackingTest, DisabledWindowStillRepaintsWhenExposed) {
-  Window info(testing::SampleWindows::InfoWindow());
+  Window info(tilebloom::testing::SampleWindows::Card());
   OpenAndSettle(info);
   latches_[5] = 1;
   board_.Redisplay();  // the program may still redraw a window that takes no input
@@ -138,7 +138,7 @@ TEST_F(StackingTest, NestedLoopRunsInsideTheCallersLoop) {
   ASSERT_TRUE(about.has_value());
   ASSERT_EQ(about->control, 10);
 
-  Window info(testing::SampleWindows::InfoWindow());
+  Window info(tilebloom::testing::SampleWindows::Card());
   std::vector<int> seen;
   Script({[&] {
     const auto [rx, ry] = Centre(info, 8);

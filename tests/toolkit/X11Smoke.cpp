@@ -11,7 +11,7 @@
 #include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/Window.h"
 #include "platform/testing/MemoryPictureSource.h"
-#include "platform/testing/SampleWindows.h"
+#include "SampleWindows.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "platform/toolkit/ToolkitContext.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   testing::MemoryPictureSource pictures;
   const ScopedPictureSource pictures_in_use(&pictures);
   std::array<std::uint8_t, 16> latches{};
-  Window board(testing::SampleWindows::BoardWindow(), latches);
+  Window board(tilebloom::testing::SampleWindows::Board(), latches);
   board.Open();
   Check(board.WaitEvent().number == kOpenWindow, "first event is open window");
   board.Redisplay();

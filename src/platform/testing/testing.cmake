@@ -3,7 +3,6 @@ add_library(tilebloom_platform_testing STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ToolkitDriver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolkitProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MemoryPictureSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SampleWindows.cpp
 )
 target_include_directories(tilebloom_platform_testing PUBLIC ${TILEBLOOM_SRC_DIR})
 target_link_libraries(tilebloom_platform_testing PUBLIC tilebloom_platform PRIVATE SDL2::SDL2)
