@@ -48,8 +48,6 @@ class ProfileFile {
   // on disk now holds the contents; on failure the old file is left untouched.
   bool Save();
 
-  const std::filesystem::path& Path() const { return path_; }
-
  private:
   struct Line {
     std::string text;                      // without its line ending
