@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdlib>
 
+#include "SampleWindows.h"
+#include "platform/testing/MemoryPictureSource.h"
 #include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/Window.h"
-#include "platform/testing/MemoryPictureSource.h"
-#include "SampleWindows.h"
 
 namespace tp = tilebloom::platform;
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/Globals.h"
-#include "platform/toolkit/MessageBox.h"
 #include "platform/services/SystemSound.h"
 #include "platform/services/Translate.h"
 #include "platform/services/UrlOpener.h"
+#include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/Window.h"
 #include "ui/AboutWindowDefinition.h"
 #include "ui/MakerDetails.h"

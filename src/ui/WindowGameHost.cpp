@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/Game.h"
-#include "platform/toolkit/MessageBox.h"
 #include "platform/services/SystemSound.h"
 #include "platform/services/Translate.h"
+#include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/Window.h"
 #include "ui/GameServices.h"
 

@@ -14,10 +14,10 @@
 
 #include "LanguageFixture.h"
 #include "game/Game.h"
-#include "platform/toolkit/ToolkitContext.h"
 #include "platform/services/Translate.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
+#include "platform/toolkit/ToolkitContext.h"
 #include "ui/AboutWindowDefinition.h"
 #include "ui/MainWindowDefinition.h"
 #include "ui/WindowGameHost.h"

@@ -1,22 +1,9 @@
 // The language tests' shared pieces.
 #include "LanguageFixture.h"
 
-#include <cstdlib>
-#include <stdexcept>
-
-#include "InputScript.h"
-#include "app/ErrorReporter.h"
-#include "app/Globals.h"
-#include "platform/toolkit/Toolkit.h"
 #include "platform/services/Translate.h"
-#include "platform/testing/ToolkitDriver.h"
-#include "platform/testing/ToolkitProbe.h"
-#include "ui/CataloguePictureSource.h"
 
 namespace tilebloom::ui {
-
-using platform::testing::ToolkitDriver;
-using platform::testing::ToolkitProbe;
 
 void LanguageTest::StartTranslation() {
   platform::StartTranslation(platform::LocaleFolderFor(TILEBLOOM_PROGRAM));

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "platform/toolkit/Canvas.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
+#include "platform/toolkit/Canvas.h"
 #include "ui/MainWindowDefinition.h"
 
 namespace tilebloom::ui {

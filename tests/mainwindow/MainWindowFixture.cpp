@@ -4,9 +4,8 @@
 #include "InputScript.h"
 #include "app/ErrorReporter.h"
 #include "app/Globals.h"
-#include "platform/toolkit/Canvas.h"
-#include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
+#include "platform/toolkit/Canvas.h"
 #include "ui/MainWindow.h"
 
 namespace tilebloom::ui {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "ToolkitFixture.h"
-#include "platform/toolkit/ToolkitContext.h"
 #include "SampleWindows.h"
+#include "ToolkitFixture.h"
 #include "platform/testing/ToolkitDriver.h"
+#include "platform/toolkit/ToolkitContext.h"
 
 namespace tilebloom::platform {
 namespace {

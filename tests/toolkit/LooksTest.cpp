@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "ToolkitFixture.h"
 #include "SampleWindows.h"
+#include "ToolkitFixture.h"
 #include "platform/testing/ToolkitDriver.h"
 
 namespace tilebloom::platform {

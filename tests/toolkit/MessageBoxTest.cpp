@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ToolkitFixture.h"
-#include "platform/toolkit/MessageBox.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
+#include "platform/toolkit/MessageBox.h"
 
 namespace tilebloom::platform {
 namespace {

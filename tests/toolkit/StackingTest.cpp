@@ -3,11 +3,11 @@
 
 #include <array>
 
-#include "ToolkitFixture.h"
-#include "platform/toolkit/MessageBox.h"
 #include "SampleWindows.h"
+#include "ToolkitFixture.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
+#include "platform/toolkit/MessageBox.h"
 
 namespace tilebloom::platform {
 namespace {

@@ -1,10 +1,10 @@
 // Dialog-unit arithmetic, the real font's metrics, and message text wrapping.
 #include <gtest/gtest.h>
 
+#include "SampleWindows.h"
 #include "ToolkitFixture.h"
 #include "platform/toolkit/DialogUnits.h"
 #include "platform/toolkit/TextWrap.h"
-#include "SampleWindows.h"
 
 namespace tilebloom::platform {
 namespace {

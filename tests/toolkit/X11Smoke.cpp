@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/toolkit/MessageBox.h"
-#include "platform/toolkit/Toolkit.h"
-#include "platform/toolkit/Window.h"
-#include "platform/testing/MemoryPictureSource.h"
 #include "SampleWindows.h"
+#include "platform/testing/MemoryPictureSource.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
+#include "platform/toolkit/MessageBox.h"
+#include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/ToolkitContext.h"
+#include "platform/toolkit/Window.h"
 
 using namespace tilebloom::platform;
 

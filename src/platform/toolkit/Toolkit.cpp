@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/toolkit/ToolkitContext.h"
 #include "platform/services/Translate.h"
+#include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/X11ErrorGuard.h"
 
 namespace tilebloom::platform {
