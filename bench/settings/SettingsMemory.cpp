@@ -57,6 +57,8 @@ int main() {
       {"entries the count names",
        Fill(section + "Sectors=999999\n",
             [](std::size_t k) { return "Sectors_" + std::to_string(k) + "=Fruit,Apple,Red\n"; })},
+      {"distinct keys in the section, count far above them",
+       Fill(section + "Sectors=2000000000\n", [](std::size_t k) { return "k" + std::to_string(k) + "=\n"; })},
       {"one-character keys in the section", Fill(section + "Sectors=999999\n", [](std::size_t) { return "k=\n"; })},
       {"short sections", Fill("", [](std::size_t k) { return "[" + std::to_string(k) + "]\n"; })},
   };
