@@ -67,7 +67,7 @@ int main() {
   for (const auto& [name, contents] : shapes) {
     std::ofstream(folder / "tilebloom.INI", std::ios::binary) << contents;
     const long peak = PeakKib(folder, true);
-    std::printf("%-36s %7zu bytes: peak %6ld KiB, %5ld KiB above baseline\n", name, contents.size(), peak,
+    std::printf("%-52s %7zu bytes: peak %6ld KiB, %5ld KiB above baseline\n", name, contents.size(), peak,
                 peak - floor);
   }
   std::filesystem::remove_all(folder);

@@ -22,10 +22,9 @@ ProfileFile::ProfileFile(std::filesystem::path path) : path_(std::move(path)), t
 ProfileFile ProfileFile::Named(std::string_view file_name) { return ProfileFile(ProfilePath(file_name)); }
 
 bool ProfileFile::Save() {
-  if (!readable_) return false;
+  if (!readable_ || too_large_) return false;
   if (!changed_) return true;
-  const std::string contents = text_.Render();
-  if (contents.size() > kMaxFileSize || !ReplaceProfileBytes(path_, contents)) return false;
+  if (!ReplaceProfileBytes(path_, text_.Render())) return false;
   changed_ = false;
   return true;
 }

@@ -17,8 +17,9 @@ class ProfileFile {
  public:
   static constexpr std::size_t kMaxNameLength = ProfileFileText::kMaxNameLength;
   static constexpr std::size_t kMaxValueLength = ProfileFileText::kMaxValueLength;
-  // Far above any real file of this kind: a larger one is not read and never replaced, and a
-  // Save that would make the file larger fails, so every file written can be read again.
+  // Far above any real file of this kind: a larger one is not read and never replaced. Writes
+  // that would make the file larger leave it unsaved (so every file written can be read again),
+  // and the writes after them are dropped, so no caller can make the memory grow past this.
   static constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
 
   // Loads `path`. A missing file is an empty one; a file that exists but cannot be read (not a
@@ -35,7 +36,9 @@ class ProfileFile {
   }
   // Sets `key` in `section` to `value` (ProfileFileText::Set says how a value is cut).
   void Set(std::string_view section, std::string_view key, std::string_view value) {
+    if (too_large_) return;
     changed_ = text_.Set(section, key, value) || changed_;
+    too_large_ = text_.RenderedSize() > kMaxFileSize;
   }
   // The number of different keys in `section`.
   std::size_t KeyCount(std::string_view section) const { return text_.KeyCount(section); }
@@ -50,6 +53,7 @@ class ProfileFile {
   std::filesystem::path path_;
   bool readable_ = true;
   bool changed_ = false;
+  bool too_large_ = false;
   ProfileFileText text_;
 };
 

@@ -110,7 +110,7 @@ std::string_view ReadableValue(std::string_view value) {
 
 }  // namespace
 
-ProfileFileText::ProfileFileText(std::string contents) : contents_(std::move(contents)) {
+ProfileFileText::ProfileFileText(std::string contents) : contents_(std::move(contents)), size_(contents_.size()) {
   if (contents_.size() <= kMaxIndexedSize) Index();
 }
 
@@ -249,17 +249,46 @@ bool ProfileFileText::Set(std::string_view section, std::string_view key, std::s
 
   const auto [place, added] = edit_index_.try_emplace({Folded(section), Folded(key)}, edits_.size());
   if (!added) {
-    edits_[place->second].value = std::string(readable);
+    Edit& edit = edits_[place->second];
+    size_ = size_ + readable.size() - edit.value.size();
+    edit.value = std::string(readable);
     return true;
   }
   Edit edit{std::string(section), std::string(key), std::string(readable)};
   const std::uint32_t header = FindSection(section);
-  if (header != kNone) {
-    edit.line = FindKeyLine(header, key);
-    if (edit.line == kNone) edit.header = header;
+  if (header != kNone) edit.line = FindKeyLine(header, key);
+  if (edit.line != kNone) {
+    const LineAt line(contents_, edit.line);
+    size_ = size_ + readable.size() - (line.text.size() - Meaning(line.text, edit.line == 0).value_begin);
+  } else if (header != kNone) {
+    edit.header = header;
+    const AddedKeyLayout layout = LayoutAfter(header);
+    if (headers_with_added_keys_.insert(header).second) {
+      size_ += layout.before.size();
+      const LineAt anchor(contents_, headers_[header].anchor);
+      if (anchor.next == contents_.size() && !anchor.ending.ends_with('\n')) adds_after_last_line_ = true;
+    }
+    size_ += key.size() + 1 + readable.size() + layout.ending.size();
+  } else {
+    if (new_sections_.insert(Folded(section)).second) size_ += section.size() + 2 + ending_.size();
+    size_ += key.size() + 1 + readable.size() + ending_.size();
   }
   edits_.push_back(std::move(edit));
   return true;
+}
+
+ProfileFileText::AddedKeyLayout ProfileFileText::LayoutAfter(std::uint32_t header) const {
+  // New keys take the line ending of the line they follow; a last line gets one first.
+  const LineAt anchor(contents_, headers_[header].anchor);
+  if (anchor.ending.empty()) return {ending_, ending_};
+  if (anchor.ending == "\r") return {"\n", "\r\n"};
+  return {"", anchor.ending};
+}
+
+// The new sections follow a line break that a text ending without one gets first.
+std::size_t ProfileFileText::RenderedSize() const {
+  if (new_sections_.empty() || contents_.empty() || adds_after_last_line_ || contents_.back() == '\n') return size_;
+  return size_ + (contents_.back() == '\r' ? 1 : ending_.size());
 }
 
 std::size_t ProfileFileText::KeyCount(std::string_view section) const {
@@ -280,10 +309,8 @@ std::string ProfileFileText::Render() const {
   };
   std::vector<Splice> splices;
   std::vector<std::size_t> added;  // edits that add a key to a section of the text
-  std::size_t extra = 0;
   for (std::size_t e = 0; e < edits_.size(); ++e) {
     const Edit& edit = edits_[e];
-    extra += edit.section.size() + edit.key.size() + edit.value.size() + 8;
     if (edit.line != kNone) {
       const LineAt line(contents_, edit.line);
       const std::size_t value_begin = edit.line + Meaning(line.text, edit.line == 0).value_begin;
@@ -297,23 +324,16 @@ std::string ProfileFileText::Render() const {
   for (std::size_t i = 0; i < added.size();) {
     const std::uint32_t header = edits_[added[i]].header;
     const LineAt anchor(contents_, headers_[header].anchor);
-    // New keys take the line ending of the line they follow; a last line gets one first.
-    std::string text;
-    std::string ending(anchor.ending);
-    if (ending.empty()) {
-      text = ending = ending_;
-    } else if (ending == "\r") {
-      text = "\n";
-      ending = "\r\n";
-    }
+    const AddedKeyLayout layout = LayoutAfter(header);
+    std::string text(layout.before);
     for (; i < added.size() && edits_[added[i]].header == header; ++i)
-      text += edits_[added[i]].key + "=" + edits_[added[i]].value + ending;
+      text += edits_[added[i]].key + "=" + edits_[added[i]].value + std::string(layout.ending);
     splices.push_back({anchor.next, anchor.next, std::move(text)});
   }
   std::sort(splices.begin(), splices.end(), [](const Splice& a, const Splice& b) { return a.begin < b.begin; });
 
   std::string out;
-  out.reserve(contents_.size() + extra);
+  out.reserve(RenderedSize());
   std::size_t copied = 0;
   for (const Splice& splice : splices) {
     out.append(contents_, copied, splice.begin - copied);
@@ -323,21 +343,18 @@ std::string ProfileFileText::Render() const {
   out.append(contents_, copied);
 
   // Sections the text does not have go at its end, in the order of their first write.
-  std::vector<std::string> new_sections;
+  std::map<std::string, std::size_t> group_of;  // folded name to its place in `groups`
+  std::vector<std::vector<const Edit*>> groups;
   for (const Edit& edit : edits_) {
     if (edit.line != kNone || edit.header != kNone) continue;
-    if (std::none_of(new_sections.begin(), new_sections.end(),
-                     [&edit](const std::string& name) { return CompareFolded(name, edit.section) == 0; })) {
-      new_sections.push_back(edit.section);
-    }
+    const auto [place, added_group] = group_of.try_emplace(Folded(edit.section), groups.size());
+    if (added_group) groups.emplace_back();
+    groups[place->second].push_back(&edit);
   }
-  for (const std::string& section : new_sections) {
+  for (const auto& group : groups) {
     if (!out.empty() && out.back() != '\n') out += out.back() == '\r' ? std::string("\n") : ending_;
-    out += "[" + section + "]" + ending_;
-    for (const Edit& edit : edits_) {
-      if (edit.line == kNone && edit.header == kNone && CompareFolded(edit.section, section) == 0)
-        out += edit.key + "=" + edit.value + ending_;
-    }
+    out += "[" + group.front()->section + "]" + ending_;
+    for (const Edit* edit : group) out += edit->key + "=" + edit->value + ending_;
   }
   return out;
 }

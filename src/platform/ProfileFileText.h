@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,8 @@ class ProfileFileText {
 
   // The text with every Set applied.
   std::string Render() const;
+  // Render().size(), without rendering.
+  std::size_t RenderedSize() const;
 
  private:
   static constexpr std::uint32_t kNone = UINT32_MAX;
@@ -74,7 +77,15 @@ class ProfileFileText {
     std::uint32_t header = kNone;  // the section it is added to, if it has no line
   };
 
+  // How keys added to a section of the text are laid out: what completes the line they follow,
+  // and the ending each of them gets.
+  struct AddedKeyLayout {
+    std::string_view before;
+    std::string_view ending;
+  };
+
   void Index();
+  AddedKeyLayout LayoutAfter(std::uint32_t header) const;
   std::string_view SectionName(const Header& header) const;
   std::string_view KeyName(const KeyLine& line) const;
   std::uint32_t FindSection(std::string_view section) const;
@@ -89,6 +100,10 @@ class ProfileFileText {
   std::vector<KeyLine> key_lines_;          // by header, hash and folded name
   std::vector<Edit> edits_;                 // in the order of their first write
   std::map<std::pair<std::string, std::string>, std::size_t> edit_index_;  // folded names to edits_
+  std::set<std::uint32_t> headers_with_added_keys_;
+  std::set<std::string> new_sections_;  // folded names
+  std::size_t size_ = 0;                // of the rendered text but the line break before new sections
+  bool adds_after_last_line_ = false;   // keys added after a last line that had no line feed
 };
 
 }  // namespace tilebloom::platform

@@ -3,7 +3,8 @@
 // Input: one byte giving the number of edits (modulo 5); per edit a section, a key and a value,
 // each a length byte (for the value, times 5) and that many bytes; the rest is the file. Checked:
 // nothing crashes or hangs, the written file grows only by what the edits add, every line outside
-// the edited keys and the sections they add stays byte for byte, reading the written file gives
+// the edited keys and the sections they add stays byte for byte, its size is known before it is
+// rendered, reading the written file gives
 // back every edited key as the edits left it and the same key counts, and writing the same edits
 // to the written file changes nothing.
 #include <cstddef>
@@ -127,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     growth += edit.section.size() + edit.key.size() + edit.value.size() + 8;
   }
   const std::string after = text.Render();
+  if (text.RenderedSize() != after.size()) Fail("the size told before rendering is not the rendered size");
   if (after.size() > before.size() + growth) Fail("the file grew by more than the edits add");
   if (edits.empty() && after != before) Fail("a file without edits changed");
   CheckUntouchedLinesKept(before, after, edits);

@@ -231,11 +231,19 @@ TEST_F(ProfileFileTest, SaveNeverMakesAFileTooLargeToReadAgain) {
   Write(config_ / "p.ini", contents);
   ProfileFile file(config_ / "p.ini");
   file.Set("A", "k", "1");  // the file would hold 1 MiB and one byte
+  // Once the file cannot be saved, further writes are dropped.
+  file.Set("A", "k", "");
+  file.Set("A", "new", "1");
+  EXPECT_EQ(file.Get("A", "new", "-"), "-");
   EXPECT_FALSE(file.Save());
   EXPECT_TRUE(Read(config_ / "p.ini") == contents);
-  file.Set("A", "k", "");  // back to the file's own value: exactly 1 MiB
-  EXPECT_TRUE(file.Save());
-  EXPECT_EQ(ProfileFile(config_ / "p.ini").Get("A", "k", "-"), "");
+
+  // Up to the cap is fine: a value one byte longer, a comment line one byte shorter.
+  const std::string fits = head + std::string(ProfileFile::kMaxFileSize - head.size() - 2, 'x') + "\n";
+  Write(config_ / "p.ini", fits);
+  EXPECT_TRUE(WriteProfileString("A", "k", "1", "p.ini"));
+  EXPECT_EQ(Read(config_ / "p.ini").size(), ProfileFile::kMaxFileSize);
+  EXPECT_EQ(ReadProfileString("A", "k", "-", "p.ini"), "1");
 }
 
 TEST_F(ProfileFileTest, ReplacementKeepsModeAndLinksAndNeverOverwritesWhatItCannotRead) {
