@@ -41,8 +41,7 @@ bool ReadAll(int fd, std::size_t expected, std::size_t max_size, std::string& co
     }
     got += static_cast<std::size_t>(n);
   }
-  contents.resize(got);
-  contents.shrink_to_fit();
+  contents.resize(got);  // the one spare byte is not worth copying the file to free
   return true;
 }
 
