@@ -53,7 +53,7 @@ expected_files() {
     done
     # One catalogue for each language the translations folder lists.
     while read -r language; do
-      [ -n "$language" ] && echo "share/locale/$language/LC_MESSAGES/tilebloom.mo"
+      if [ -n "$language" ]; then echo "share/locale/$language/LC_MESSAGES/tilebloom.mo"; fi
     done <"$(dirname "${BASH_SOURCE[0]}")/../../po/LINGUAS"
   } | LC_ALL=C sort
 }
