@@ -13,6 +13,7 @@
 #include "platform/ToolkitClock.h"
 #include "platform/ToolkitState.h"
 #include "platform/WindowSurface.h"
+#include "platform/X11WindowHints.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -162,9 +163,11 @@ void Window::Impl::Open() {
   sdl = SDL_CreateWindow(def.caption ? def.caption->c_str() : "", x, y, width, height, flags);
   if (sdl == nullptr) return;
   sdl_id = SDL_GetWindowID(sdl);
-  if (Window::Impl* below = EventPump::Top(); below != nullptr && below->sdl != nullptr) {
+  Window::Impl* below = EventPump::Top();
+  if (below != nullptr && below->sdl != nullptr) {
     SDL_SetWindowModalFor(sdl, below->sdl);  // only a hint to the window manager; we enforce it ourselves
   }
+  ApplyWindowHints(sdl, below != nullptr ? below->sdl : nullptr, def.caption.has_value(), def.caption.value_or(def.name));
   EventPump::Register(this);
   open = true;
   dirty = true;
