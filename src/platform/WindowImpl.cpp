@@ -163,11 +163,11 @@ void Window::Impl::Open() {
   sdl = SDL_CreateWindow(def.caption ? def.caption->c_str() : "", x, y, width, height, flags);
   if (sdl == nullptr) return;
   sdl_id = SDL_GetWindowID(sdl);
-  Window::Impl* below = EventPump::Top();
-  if (below != nullptr && below->sdl != nullptr) {
+  if (Window::Impl* below = EventPump::Top(); below != nullptr && below->sdl != nullptr) {
     SDL_SetWindowModalFor(sdl, below->sdl);  // only a hint to the window manager; we enforce it ourselves
   }
-  ApplyWindowHints(sdl, below != nullptr ? below->sdl : nullptr, def.caption.has_value(), def.caption.value_or(def.name));
+  ApplyWindowHints(sdl, EventPump::Top() ? EventPump::Top()->sdl : nullptr, def.caption.has_value(),
+                   def.caption.value_or(def.name));
   EventPump::Register(this);
   open = true;
   dirty = true;
