@@ -13,6 +13,7 @@
 #include "platform/ToolkitClock.h"
 #include "platform/ToolkitState.h"
 #include "platform/WindowSurface.h"
+#include "platform/X11WindowHints.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -165,6 +166,8 @@ void Window::Impl::Open() {
   if (Window::Impl* below = EventPump::Top(); below != nullptr && below->sdl != nullptr) {
     SDL_SetWindowModalFor(sdl, below->sdl);  // only a hint to the window manager; we enforce it ourselves
   }
+  ApplyWindowHints(sdl, EventPump::Top() ? EventPump::Top()->sdl : nullptr, def.caption.has_value(),
+                   def.caption.value_or(def.name));
   EventPump::Register(this);
   open = true;
   dirty = true;
