@@ -5,8 +5,10 @@
 // and passes every call on unchanged. Times are milliseconds since STARTUP_TRACE_T0 (seconds since
 // the epoch, the shell's $EPOCHREALTIME just before exec). Only calls made before the program first
 // waits for input count: that wait is where start-up ends. At exit it prints, on standard error, one
-// line per phase: "startup-trace NAME FIRST_START FIRST_END TOTAL_MS COUNT"; with STARTUP_TRACE_TIMELINE=1
-// also every traced call in order ("startup-call FUNCTION START END"), which shows the gaps between.
+// line per phase: "startup-trace NAME FIRST_START FIRST_END TOTAL_MS COUNT", and as "cpu-to-first-wait"
+// the processor time used by then, which a loaded machine disturbs far less than the clock. With
+// STARTUP_TRACE_TIMELINE=1 it also prints every traced call in order ("startup-call FUNCTION START
+// END"), which shows the gaps between them.
 #include <dlfcn.h>
 #include <time.h>
 
@@ -27,6 +29,12 @@ namespace {
 double t0_ms = -1;
 bool waiting = false;  // true once the program has first waited for input
 
+double CpuMs() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1000.0 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 double NowMs() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
@@ -42,10 +50,11 @@ struct Phase {
 };
 
 enum Index { kLibraries, kVideo, kTtfInit, kFontMatch, kFontOpen, kText, kDecode, kWindow, kShow, kPresent,
-             kDlopen, kFirstWait, kOther, kCount };
+             kDlopen, kFirstWait, kCpu, kOther, kCount };
 Phase phases[kCount] = {{"libraries-loaded"}, {"video-init"}, {"ttf-init"}, {"fontconfig"},
                         {"font-open"}, {"text-render"}, {"picture-decode"}, {"window-create"},
-                        {"window-show"}, {"present"}, {"dlopen"}, {"first-wait"}, {"other-calls"}};
+                        {"window-show"}, {"present"}, {"dlopen"}, {"first-wait"}, {"cpu-to-first-wait"},
+                        {"other-calls"}};
 
 struct Call {
   const char* function;
@@ -85,6 +94,13 @@ __attribute__((destructor)) void Report() {
     std::fprintf(stderr, "startup-trace %s %.2f %.2f %.2f %d\n", phase.name, phase.first_start, phase.first_end,
                  phase.total, phase.count);
   }
+}
+
+void FirstWait() {
+  const double now = NowMs();
+  Record(kFirstWait, "wait", now, now);
+  Record(kCpu, "cpu", 0, CpuMs());
+  waiting = true;
 }
 
 template <typename F>
@@ -152,20 +168,12 @@ TRACED_VOID(kShow, SDL_ShowWindow, (SDL_Window * window), (window))
 // The first wait for input ends start-up; later calls are not recorded.
 extern "C" int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
   static auto real = Next<int (*)(SDL_Event*, int)>("SDL_WaitEventTimeout");
-  if (!waiting) {
-    const double now = NowMs();
-    Record(kFirstWait, "wait", now, now);
-    waiting = true;
-  }
+  if (!waiting) FirstWait();
   return real(event, timeout);
 }
 
 extern "C" int SDL_WaitEvent(SDL_Event* event) {
   static auto real = Next<int (*)(SDL_Event*)>("SDL_WaitEvent");
-  if (!waiting) {
-    const double now = NowMs();
-    Record(kFirstWait, "wait", now, now);
-    waiting = true;
-  }
+  if (!waiting) FirstWait();
   return real(event);
 }
