@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstring>
 

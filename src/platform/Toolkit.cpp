@@ -3,10 +3,12 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/FontCache.h"
 #include "platform/ToolkitState.h"
@@ -44,6 +46,8 @@ bool StartWindowing() {
   // Windows carry the program's class name so desktops group them under its launcher.
   setenv("SDL_VIDEO_X11_WMCLASS", "tilebloom", 0);
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", "tilebloom", 0);
+  // fontconfig reads its configuration while the display starts, instead of at the first text.
+  const std::jthread font_setup([] { FcInit(); });
   SDL_SetHint(SDL_HINT_APP_NAME, "Tilebloom");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
