@@ -47,7 +47,13 @@ bool StartWindowing() {
   setenv("SDL_VIDEO_X11_WMCLASS", "tilebloom", 0);
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", "tilebloom", 0);
   // fontconfig reads its configuration while the display starts, instead of at the first text.
-  const std::jthread font_setup([] { FcInit(); });
+  std::jthread font_setup([] { FcInit(); });
+  // Without windowing no text is drawn: fontconfig's tables go back.
+  const auto fail = [&font_setup] {
+    font_setup.join();
+    FcFini();
+    return false;
+  };
   SDL_SetHint(SDL_HINT_APP_NAME, "Tilebloom");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -57,14 +63,14 @@ bool StartWindowing() {
   // Before SDL's X11 driver starts: it restores the handler it found when it shuts down, which
   // is exactly when the stale wakeup error surfaces.
   IgnoreStaleWakeupErrors();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail();
   if (OnlyInvisibleDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
+    return fail();
   }
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
+    return fail();
   }
   dpi = ReadDpi();
   started = true;

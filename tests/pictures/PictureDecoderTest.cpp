@@ -110,7 +110,7 @@ Bytes MakeIconFile(unsigned type, const std::vector<IconImage>& images) {
         std::uint8_t value = next();
         // Indices stay inside the palette written.
         if (image.bits == 8) value = static_cast<std::uint8_t>(value % limit);
-        if (image.bits == 4 && limit < 16) value &= 0x77;
+        if (image.bits == 4 && limit < 16) value &= 0x55;  // 0, 1, 4 or 5
         body.push_back(value);
       }
     }
