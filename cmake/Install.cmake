@@ -102,9 +102,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TILEBLOOM_CONTACT}")
 # Library dependencies come from the binary (dpkg-shlibdeps); these are the run-time ones it cannot see:
-# the text needs Arial-compatible fonts, the About links open through xdg-open, the sounds come
-# from the freedesktop sound theme.
+# the text needs Arial-compatible fonts; SDL_image (for GIF pictures) and libcanberra (for the
+# sounds) are opened when first needed rather than linked; the About links open through
+# xdg-open, the sounds come from the freedesktop sound theme.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libsdl2-image-2.0-0, libcanberra0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, sound-theme-freedesktop")
 include(CPack)

@@ -1,4 +1,5 @@
 // The system sound: the code-to-event table and the seam tests use to record sounds.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -35,6 +36,20 @@ TEST(SystemSoundTest, ARecordingPlayerReplacesTheRealOneProcessWide) {
   MessageBeep(kSoundSimpleBeep);
   EXPECT_EQ(SetSoundPlayer(previous), &recorder);
   EXPECT_EQ(recorder.codes, (std::vector<std::uint32_t>{64, 0xFFFFFFFF}));
+}
+
+bool CanberraLoaded() {
+  void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_NOLOAD);
+  if (library != nullptr) dlclose(library);
+  return library != nullptr;
+}
+
+// The sound library is no part of start-up: it comes with the first sound the real player plays.
+// Placed before any other test of the real player, so the first sound of this process is its own.
+TEST(SystemSoundTest, RealPlayerLoadsTheSoundLibraryAtTheFirstSound) {
+  EXPECT_FALSE(CanberraLoaded());
+  MessageBeep(kSoundQuestion);
+  EXPECT_TRUE(CanberraLoaded());
 }
 
 TEST(SystemSoundTest, RealPlayerPrintsNothingWhateverTheSoundSystem) {
