@@ -3,6 +3,8 @@
 // Usage: startup_floor FONT_FILE   (the font file is resolved beforehand, so no fontconfig here)
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <cstdio>
 
@@ -11,6 +13,14 @@ namespace {
 constexpr int kWidth = 303;
 constexpr int kHeight = 309;
 constexpr int kPixelEm = 11;  // 8 points at 96 dpi
+
+// SDL's wake-up message can reach a window that is already gone while the program ends; the default
+// handler would make that an exit status of 1 (Tilebloom ignores the same error).
+XErrorHandler previous_handler = nullptr;
+int OnXError(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return previous_handler != nullptr ? previous_handler(display, error) : 0;
+}
 
 void Draw(SDL_Window* window, SDL_Surface* text) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
@@ -29,6 +39,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  previous_handler = XSetErrorHandler(OnXError);
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
     std::fprintf(stderr, "startup_floor: %s\n", SDL_GetError());
     return 1;

@@ -369,6 +369,60 @@ def app_icon(size=32):
     return doc(size, size, f'<g transform="scale({size / 32})">{flower(16, 16, 0.93)}</g>')
 
 
+
+# The flower at 16 and 24 pixels, drawn pixel by pixel: rendered that small it smears.
+# Each map is the top-left quarter; the other quarters mirror it. 'k' ink, 'c' the centre tile,
+# 't' the petal above (below) the centre, 's' the side petal of that quarter, '.' see-through.
+APP_ICON_16 = """
+......kk
+.....ktt
+.kkk.ktt
+kssskktt
+ksssk.kk
+ksssk..k
+.kkk..kc
+.....kcc
+"""
+
+APP_ICON_24 = """
+............
+..........kk
+.........ktt
+........kttt
+...kkk..kttt
+..kssskkkttt
+..kssssskktt
+.kssssssskkk
+.kssssssk..k
+..ksssssk.kc
+..kssssk.kcc
+...kkkkkkccc
+"""
+
+
+def small_app_icon(quarter):
+    """RGBA pixels of a hand-drawn app icon from the map of its top-left quarter."""
+    rows = quarter.strip('\n').split('\n')
+    half = len(rows)
+    assert all(len(r) == half for r in rows), 'the quarter is square'
+    size = 2 * half
+
+    def rgba(colour):
+        return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5)) + (255,)
+    # PETALS go round from the top: top, upper right, lower right, bottom, lower left, upper left.
+    sides = {(False, False): PETALS[5], (True, False): PETALS[1], (False, True): PETALS[4], (True, True): PETALS[2]}
+    pixels = []
+    for y in range(size):
+        lower = y >= half
+        for x in range(size):
+            right = x >= half
+            ch = rows[size - 1 - y if lower else y][size - 1 - x if right else x]
+            colour = {'k': INK, 'c': '#FFE082', 't': PETALS[3] if lower else PETALS[0],
+                      's': sides[(right, lower)]}.get(ch)
+            pixels.append(rgba(colour) if colour else (0, 0, 0, 0))
+    return size, pixels
+
+
 # ---------------------------------------------------------------- button icons, 32 by 32
 def icon(name):
     if name == 'colors':

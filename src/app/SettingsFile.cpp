@@ -69,6 +69,7 @@ void SettingsFile::OpenSettings(std::string_view file_name) {
   // entries, or is one above them, reads exactly as its count says.
   const long long bound = static_cast<long long>(file.KeyCount(kSection));
   const long long n = std::min(count, bound);
+  if (n > 0) sector_list_.reserve(static_cast<std::size_t>(n));
   for (long long k = 1; k <= n; ++k) {
     sector_list_.push_back(
         SplitSectorEntry(file.Get(kSection, EntryKey(static_cast<std::size_t>(k)), kUnknown)));

@@ -28,6 +28,7 @@ platform::WindowDef Build() {
   const FontSpec link_large{.family = "Arial", .points = 10, .weight = 700, .underline = true};
   platform::WindowDef def{
       .caption = std::nullopt,
+      .name = Tr("About Tilebloom"),
       .width = 155,
       .height = 124,
       .font = {.family = "Arial", .points = 8, .weight = 400},

@@ -32,16 +32,16 @@ done
 grep -q '<name xml:lang=' "$metainfo" && fail "the program's name is translated in the metainfo"
 grep -q '<developer_name xml:lang=' "$metainfo" && fail "the maker's name is translated in the metainfo"
 
-# The program, without a display, says so in German: from bin, and from games as a system
-# package lays it out.
+# The program, without a display, says so in German: from games, where a system install lays it
+# out, and from bin, as an install into ~/.local does.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
-mkdir -p "$work/usr/games" "$work/usr/share"
-cp "$prefix/bin/tilebloom" "$work/usr/games/tilebloom"
+mkdir -p "$work/usr/bin" "$work/usr/share"
+cp "$prefix/games/tilebloom" "$work/usr/bin/tilebloom"
 ln -s "$(realpath "$prefix/share/locale")" "$work/usr/share/locale"
 german="tilebloom: kann keine Anzeige öffnen; Tilebloom braucht eine grafische Oberfläche."
-for program in "$prefix/bin/tilebloom" "$work/usr/games/tilebloom"; do
+for program in "$prefix/games/tilebloom" "$work/usr/bin/tilebloom"; do
   said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u LC_ALL -u LC_MESSAGES -u LANGUAGE \
     LANG=de_DE.UTF-8 SDL_AUDIODRIVER=dummy HOME="$work" XDG_CONFIG_HOME="$work/config" \
     XDG_RUNTIME_DIR="$work/runtime" timeout 20 "$program" 2>&1 >/dev/null || true)

@@ -11,4 +11,4 @@ packages=("$out"/tilebloom_*.deb)
 rm -rf "$work"
 mkdir -p "$work"
 dpkg -x "${packages[0]}" "$work/root" || fail "dpkg -x cannot unpack ${packages[0]}"
-exec "$(dirname "$0")/check-program-runs.sh" "$work/root/usr/bin/tilebloom" "$work/run"
+exec "$(dirname "$0")/check-program-runs.sh" "$work/root/usr/games/tilebloom" "$work/run"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package holds exactly the installed files below /usr and declares its identity and
-# the dependencies the program needs at run time.
+# The Debian package holds exactly the installed files below /usr, the program in /usr/games, and
+# declares its identity and the dependencies the program needs at run time.
 # Usage: check-deb.sh <package output folder> <program>
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
@@ -12,19 +12,24 @@ deb=${packages[0]}
 
 # dpkg -c lists "mode owner size date time ./path"; keep the paths of everything but folders.
 actual=$(dpkg -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort)
-wanted=$(expected_files)
+wanted=$(expected_files games)
 [ "$actual" = "$wanted" ] ||
   fail "the package's files differ from the expected ones below /usr (- expected, + packaged):"$'\n'"$(list_difference "$wanted" "$actual")"
-dpkg -c "$deb" | awk '$6 == "./usr/bin/tilebloom" { print $1 }' | grep -q '^-rwxr-xr-x$' ||
-  fail "usr/bin/tilebloom is not packaged as an executable"
+dpkg -c "$deb" | awk '$6 == "./usr/games/tilebloom" { print $1 }' | grep -q '^-rwxr-xr-x$' ||
+  fail "usr/games/tilebloom is not packaged as an executable"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tilebloom ] || fail "the package is called $(field Package)"
 [ "$(field Section)" = games ] || fail "the package's section is $(field Section)"
 [ "$(field Maintainer)" = "The Tilebloom Authors <hello@bloom.example.org>" ] ||
   fail "the package's maintainer is $(field Maintainer)"
-[ "$(field Homepage)" = "http://play.bloom.example.org" ] || fail "the package's homepage is $(field Homepage)"
+[ "$(field Homepage)" = "https://play.bloom.example.org" ] || fail "the package's homepage is $(field Homepage)"
 [ -n "$(field Description)" ] || fail "the package has no description"
+# One homepage: the package's and the metainfo's are the same https address.
+metainfo=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/metainfo/org.example.bloom.Tilebloom.metainfo.xml)
+homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' <<<"$metainfo")
+[ "$homepage" = "$(field Homepage)" ] ||
+  fail "the metainfo's homepage $homepage is not the package's $(field Homepage)"
 
 # One name per line from a list like "libc6 (>= 2.34), libsdl2-2.0-0 (>= 2.0.12), a | b".
 names() { tr ',|' '\n\n' | sed 's/(.*//; s/^ *//; s/ *$//' | grep -v '^$'; }

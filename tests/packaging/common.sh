@@ -31,24 +31,31 @@ keep_install_manifest() {
   fi
 }
 
-# Every file an install puts below its prefix, and nothing else.
+# The sizes of the program's icon in the hicolor theme, besides the scalable one.
+kIconSizes=(16 24 32 48 64 128 256)
+
+# Every file an install puts below its prefix, and nothing else. The program's folder is the
+# argument: games, or bin for a per-user install into ~/.local.
 expected_files() {
-  local app_id=org.example.bloom.Tilebloom
-  printf '%s\n' \
-    "bin/tilebloom" \
-    "share/applications/$app_id.desktop" \
-    "share/doc/tilebloom/LICENSE" \
-    "share/doc/tilebloom/README.md" \
-    "share/icons/hicolor/32x32/apps/$app_id.png" \
-    "share/icons/hicolor/scalable/apps/$app_id.svg" \
-    "share/locale/de/LC_MESSAGES/tilebloom.mo" \
-    "share/locale/es/LC_MESSAGES/tilebloom.mo" \
-    "share/locale/fr/LC_MESSAGES/tilebloom.mo" \
-    "share/locale/it/LC_MESSAGES/tilebloom.mo" \
-    "share/locale/nl/LC_MESSAGES/tilebloom.mo" \
-    "share/locale/pt_BR/LC_MESSAGES/tilebloom.mo" \
-    "share/man/man6/tilebloom.6" \
-    "share/metainfo/$app_id.metainfo.xml" | LC_ALL=C sort
+  local app_id=org.example.bloom.Tilebloom size language
+  {
+    printf '%s\n' \
+      "$1/tilebloom" \
+      "share/applications/$app_id.desktop" \
+      "share/doc/tilebloom/README.md" \
+      "share/doc/tilebloom/changelog.gz" \
+      "share/doc/tilebloom/copyright" \
+      "share/icons/hicolor/scalable/apps/$app_id.svg" \
+      "share/man/man6/tilebloom.6.gz" \
+      "share/metainfo/$app_id.metainfo.xml"
+    for size in "${kIconSizes[@]}"; do
+      echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    done
+    # One catalogue for each language the translations folder lists.
+    while read -r language; do
+      if [ -n "$language" ]; then echo "share/locale/$language/LC_MESSAGES/tilebloom.mo"; fi
+    done <"$(dirname "${BASH_SOURCE[0]}")/../../po/LINGUAS"
+  } | LC_ALL=C sort
 }
 
 # The lines that differ between two sorted lists, "-" for lines only in the first, "+" for the second.
@@ -59,4 +66,14 @@ list_difference() {
 # Value of a key in the [Desktop Entry] group of a desktop file.
 desktop_value() {
   sed -n "s/^$2=//p" "$1" | head -n 1
+}
+
+# A gzip file made with `gzip -9n`: maximum compression, no file name or time stamp in its header,
+# so the same contents always give the same bytes.
+gzip_is_reproducible() {
+  local header
+  gzip -t "$1" 2>/dev/null || fail "$1 is not a gzip file"
+  # Bytes 3 to 8 of the header: flags, four bytes of time stamp, extra flags (2 = slowest, best).
+  header=$(od -An -tx1 -j3 -N6 "$1" | tr -d ' \n')
+  [ "$header" = 000000000002 ] || fail "$1 is not compressed with gzip -9n (header bytes 3-8: $header)"
 }

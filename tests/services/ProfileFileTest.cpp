@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "TestFolder.h"
@@ -143,29 +144,106 @@ TEST_F(ProfileFileTest, UnwritableFolderIsIgnoredSilently) {
   EXPECT_TRUE(Names(cwd_).empty());
 }
 
-TEST_F(ProfileFileTest, FailedWriteLeavesTheOldFileWholeAndNoTemporary) {
+TEST_F(ProfileFileTest, FileSizeLimitFailsTheWriteWithoutKillingTheProgram) {
   const std::string old_contents = "[A]\r\nk=old\r\n; keep me";
   Write(config_ / "p.ini", old_contents);
-  ProfileFile file(config_ / "p.ini");
-  file.Set("A", "k", std::string(1000, 'n'));
 
-  // A file size limit fails the write part-way, as a full disk does.
-  rlimit old_limit{};
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  rlimit small = old_limit;
-  small.rlim_cur = 256;
-  const auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  const bool saved = file.Save();
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
-
-  EXPECT_FALSE(saved);
+  // A file size limit fails the write part-way, as a full disk does, and would raise SIGXFSZ,
+  // whose default action ends the process.
+  const int status = InChild([this] {
+    ProfileFile file(config_ / "p.ini");
+    file.Set("A", "k", std::string(1000, 'n'));
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 256;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = file.Save();
+    // The signal is the caller's own again afterwards.
+    struct sigaction action {};
+    sigaction(SIGXFSZ, nullptr, &action);
+    return (saved ? 1 : 0) + (action.sa_handler == SIG_DFL ? 0 : 2);
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(Read(config_ / "p.ini"), old_contents);
   EXPECT_EQ(Names(config_), std::vector<std::string>{"p.ini"});
-  // Once the disk has room again the same object saves.
-  EXPECT_TRUE(file.Save());
+  // Once the disk has room again the file saves.
+  EXPECT_TRUE(WriteProfileString("A", "k", std::string(1000, 'n'), "p.ini"));
   EXPECT_EQ(Read(config_ / "p.ini"), "[A]\r\nk=" + std::string(1000, 'n') + "\r\n; keep me");
+}
+
+TEST_F(ProfileFileTest, TemporaryFilesOfKilledRunsAreRemovedAtTheNextSave) {
+  const std::string gone = std::to_string(GonePid());
+  Write(config_ / "p.ini", "[A]\nk=1\n");
+  const std::vector<std::string> stale = {".p.ini.tmp-" + gone + "-0", ".p.ini.tmp-" + gone + "-17"};
+  // Another running writer's, another file's, and names that only look alike stay.
+  const std::vector<std::string> kept = {".other.ini.tmp-" + gone + "-0", ".p.ini.tmp-1-0", ".p.ini.tmp-x-0",
+                                         "p.ini.tmp-" + gone + "-0"};
+  for (const std::string& name : stale) Write(config_ / name, "[A]\nk=");
+  for (const std::string& name : kept) Write(config_ / name, "x");
+  EXPECT_TRUE(WriteProfileString("A", "k", "2", "p.ini"));
+  std::vector<std::string> expected = kept;
+  expected.push_back("p.ini");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(config_), expected);
+  EXPECT_EQ(Read(config_ / "p.ini"), "[A]\nk=2\n");
+}
+
+TEST_F(ProfileFileTest, ValuesReadBackAsTheyWereSet) {
+  // value set, value read back (empty: the same)
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"a\rb", ""},
+      {"\rleading", ""},
+      {"a\r\rb", ""},
+      {"trailing\r", "trailing"},
+      {"  blanks \t", "blanks"},
+      {"line\nbreak", "line"},
+      {std::string(1022, 'v') + " w", std::string(1022, 'v')},
+  };
+  for (const std::string ending : {"\n", "\r\n"}) {
+    for (const auto& [value, read_back] : cases) {
+      const std::string expected = read_back.empty() ? value : read_back;
+      Write(config_ / "p.ini", "[A]" + ending + "old=1" + ending + "; end");
+      ProfileFile file(config_ / "p.ini");
+      file.Set("A", "old", value);
+      file.Set("A", "new", value);
+      file.Set("B", "new", value);
+      for (const auto& [section, key] : {std::pair{"A", "old"}, {"A", "new"}, {"B", "new"}})
+        EXPECT_EQ(file.Get(section, key, "-"), expected) << key;
+      ASSERT_TRUE(file.Save());
+      const std::string saved = Read(config_ / "p.ini");
+      ProfileFile again(config_ / "p.ini");
+      for (const auto& [section, key] : {std::pair{"A", "old"}, {"A", "new"}, {"B", "new"}})
+        EXPECT_EQ(again.Get(section, key, "-"), expected) << key << " in " << saved;
+      // A second run that writes the same values leaves the file as it is.
+      again.Set("A", "old", value);
+      again.Set("A", "new", value);
+      again.Set("B", "new", value);
+      EXPECT_TRUE(again.Save());
+      EXPECT_EQ(Read(config_ / "p.ini"), saved);
+    }
+  }
+}
+
+TEST_F(ProfileFileTest, SaveNeverMakesAFileTooLargeToReadAgain) {
+  const std::string head = "[A]\nk=\n;";
+  const std::string contents = head + std::string(ProfileFile::kMaxFileSize - head.size() - 1, 'x') + "\n";
+  Write(config_ / "p.ini", contents);
+  ProfileFile file(config_ / "p.ini");
+  file.Set("A", "k", "1");  // the file would hold 1 MiB and one byte
+  // Once the file cannot be saved, further writes are dropped.
+  file.Set("A", "k", "");
+  file.Set("A", "new", "1");
+  EXPECT_EQ(file.Get("A", "new", "-"), "-");
+  EXPECT_FALSE(file.Save());
+  EXPECT_TRUE(Read(config_ / "p.ini") == contents);
+
+  // Up to the cap is fine: a value one byte longer, a comment line one byte shorter.
+  const std::string fits = head + std::string(ProfileFile::kMaxFileSize - head.size() - 2, 'x') + "\n";
+  Write(config_ / "p.ini", fits);
+  EXPECT_TRUE(WriteProfileString("A", "k", "1", "p.ini"));
+  EXPECT_EQ(Read(config_ / "p.ini").size(), ProfileFile::kMaxFileSize);
+  EXPECT_EQ(ReadProfileString("A", "k", "-", "p.ini"), "1");
 }
 
 TEST_F(ProfileFileTest, ReplacementKeepsModeAndLinksAndNeverOverwritesWhatItCannotRead) {

@@ -1,8 +1,14 @@
 // The settings file: the sector list read at start-up and written back at exit.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
 #include <climits>
+#include <cstring>
 
 #include "TestFolder.h"
 #include "app/SettingsFile.h"
+#include "platform/services/ProfileFile.h"
 
 namespace tilebloom::app {
 
@@ -103,6 +109,136 @@ TEST_F(SettingsFileTest, UnwritableFolderIsIgnoredSilently) {
   EXPECT_TRUE(settings.SectorList().empty());
   EXPECT_EQ(Read(root_ / "plain"), "x");
   EXPECT_TRUE(Names(cwd_).empty());
+}
+
+// What lies at the settings path before a run, and what must lie there after it.
+struct PathCase {
+  const char* name;
+  std::function<void(const std::filesystem::path& ini, const std::filesystem::path& root)> make;
+  std::size_t entries_read;
+  std::function<void(const std::filesystem::path& ini, const std::filesystem::path& root)> check;
+};
+
+std::filesystem::file_type TypeOf(const std::filesystem::path& path) {
+  return std::filesystem::symlink_status(path).type();
+}
+
+// Where a symbolic link points; empty when `path` is no link.
+std::filesystem::path LinkTarget(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::read_symlink(path, error);
+}
+
+void MakeSocket(const std::filesystem::path& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+  close(fd);
+}
+
+const std::string kOneEntry = "[__Dont_Touch_Me__]\nSectors=1\nSectors_1=a,b,c\n; note\n";
+// A run writes this one back as "Sectors=1".
+const std::string kRewritten = "[__Dont_Touch_Me__]\nSectors=1 entry\nSectors_1=a,b,c\n";
+const std::string kWritten = "[__Dont_Touch_Me__]\nSectors=0\n";
+
+// A run (start-up read and exit write) with each of these at the settings path returns at once,
+// and leaves it as it was unless it is a link to where a file may be created.
+TEST_F(SettingsFileTest, AnythingButAWritableRegularFileAtTheSettingsPathIsLeftAsItIs) {
+  using std::filesystem::file_type;
+  const std::string over_cap =
+      kOneEntry + std::string(platform::ProfileFile::kMaxFileSize + 1 - kOneEntry.size(), ';');
+  const std::string utf16("\xFF\xFE[\0_\0]\0\r\0\n\0", 12);
+  const std::vector<PathCase> cases = {
+      {"FIFO", [](auto& ini, auto&) { ASSERT_EQ(mkfifo(ini.c_str(), 0600), 0); }, 0,
+       [](auto& ini, auto&) { EXPECT_EQ(TypeOf(ini), file_type::fifo); }},
+      {"socket", [](auto& ini, auto&) { MakeSocket(ini); }, 0,
+       [](auto& ini, auto&) { EXPECT_EQ(TypeOf(ini), file_type::socket); }},
+      {"folder", [](auto& ini, auto&) { std::filesystem::create_directories(ini / "inside"); }, 0,
+       [](auto& ini, auto&) { EXPECT_TRUE(std::filesystem::is_directory(ini / "inside")); }},
+      {"link to a device", [](auto& ini, auto&) { std::filesystem::create_symlink("/dev/zero", ini); }, 0,
+       [](auto& ini, auto&) { EXPECT_EQ(LinkTarget(ini), "/dev/zero"); }},
+      {"link loop",
+       [](auto& ini, auto& root) {
+         std::filesystem::create_symlink(root / "b", ini);
+         std::filesystem::create_symlink(ini, root / "b");
+       },
+       0,
+       [](auto& ini, auto& root) {
+         EXPECT_EQ(LinkTarget(ini), root / "b");
+         EXPECT_EQ(LinkTarget(root / "b"), ini);
+       }},
+      {"dangling link into an existing folder: the file is created where it points",
+       [](auto& ini, auto& root) {
+         std::filesystem::create_directories(root / "dotfiles");
+         std::filesystem::create_symlink("../dotfiles/tilebloom.INI", ini);
+       },
+       0,
+       [](auto& ini, auto& root) {
+         EXPECT_EQ(LinkTarget(ini), "../dotfiles/tilebloom.INI");
+         EXPECT_EQ(Read(root / "dotfiles/tilebloom.INI"), kWritten);
+       }},
+      {"dangling link into a missing folder: no folder is made",
+       [](auto& ini, auto& root) { std::filesystem::create_symlink(root / "gone/tilebloom.INI", ini); }, 0,
+       [](auto& ini, auto& root) {
+         EXPECT_EQ(LinkTarget(ini), root / "gone/tilebloom.INI");
+         EXPECT_FALSE(std::filesystem::exists(root / "gone"));
+       }},
+      {"read-only file: read, never replaced",
+       [](auto& ini, auto&) {
+         Write(ini, kRewritten);
+         std::filesystem::permissions(ini, std::filesystem::perms(0444));
+       },
+       1,
+       [](auto& ini, auto&) {
+         EXPECT_EQ(Read(ini), kRewritten);
+         EXPECT_EQ(std::filesystem::status(ini).permissions(), std::filesystem::perms(0444));
+       }},
+      {"file over the size cap", [&](auto& ini, auto&) { Write(ini, over_cap); }, 0,
+       [&](auto& ini, auto&) { EXPECT_TRUE(Read(ini) == over_cap); }},
+      {"UTF-16 file", [&](auto& ini, auto&) { Write(ini, utf16); }, 0,
+       [&](auto& ini, auto&) { EXPECT_EQ(Read(ini), utf16); }},
+  };
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(config_);
+    std::filesystem::remove_all(root_ / "dotfiles");
+    std::filesystem::remove(root_ / "b");
+    std::filesystem::create_directories(config_);
+    c.make(Ini(), root_);
+    const int status = InChild([this] {
+      SettingsFile settings(config_);
+      settings.OpenSettings("tilebloom.INI");
+      const auto read = static_cast<int>(std::min<std::size_t>(settings.SectorList().size(), 100));
+      settings.CloseSettings();
+      return read;
+    });
+    if (!WIFEXITED(status)) {
+      ADD_FAILURE() << "the run was ended by signal " << WTERMSIG(status);
+      continue;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(WEXITSTATUS(status)), c.entries_read);
+    c.check(Ini(), root_);
+    // Nothing else appeared beside it, such as a temporary file.
+    EXPECT_EQ(Names(config_), std::vector<std::string>{"tilebloom.INI"});
+  }
+}
+
+TEST_F(SettingsFileTest, CarriageReturnsInsideValuesSurviveRunAfterRun) {
+  for (const std::string ending : {"\n", "\r\n"}) {
+    const std::string contents = "[__Dont_Touch_Me__]" + ending + "Sectors=2" + ending + "Sectors_1=x\ry,b\r,c" +
+                                 ending + "Sectors_2=d,e,f\r\r" + ending;
+    Write(Ini(), contents);
+    for (int run = 0; run < 2; ++run) {
+      SettingsFile settings(config_);
+      settings.OpenSettings("tilebloom.INI");
+      ASSERT_EQ(settings.SectorList().size(), 2u);
+      EXPECT_EQ(settings.SectorList()[0], (SectorEntry{"x\ry", "b\r", "c"}));
+      settings.CloseSettings();
+      EXPECT_EQ(Read(Ini()), contents) << "run " << run;
+    }
+  }
 }
 
 TEST(SectorEntryTest, SplitsAtTheFirstTwoCommasAndCutsFieldsTo100) {

@@ -1,4 +1,5 @@
 // The system sound: the code-to-event table and the seam tests use to record sounds.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -41,6 +42,20 @@ TEST(SystemSoundTest, ARecordingPlayerReplacesTheRealOneProcessWideForItsGuardsL
   EXPECT_EQ(inner.Codes(), (std::vector<std::uint32_t>{0xFFFFFFFF}));
   // Once the outer guard is gone the real player is back, and nothing more is recorded.
   EXPECT_EQ(SetSoundPlayer(nullptr), nullptr);
+}
+
+bool CanberraLoaded() {
+  void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_NOLOAD);
+  if (library != nullptr) dlclose(library);
+  return library != nullptr;
+}
+
+// The sound library is no part of start-up: it comes with the first sound the real player plays.
+// Placed before any other test of the real player, so the first sound of this process is its own.
+TEST(SystemSoundTest, RealPlayerLoadsTheSoundLibraryAtTheFirstSound) {
+  EXPECT_FALSE(CanberraLoaded());
+  MessageBeep(kSoundQuestion);
+  EXPECT_TRUE(CanberraLoaded());
 }
 
 TEST(SystemSoundTest, RealPlayerPrintsNothingWhateverTheSoundSystem) {

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -75,6 +77,26 @@ class TestFolder : public ::testing::Test {
       names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  // Runs `body` in a forked child and returns the child's wait status. An alarm ends a child that
+  // blocks for 5 seconds, so a hang shows as a failure instead of stopping the suite.
+  static int InChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+      alarm(5);
+      _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+  }
+  // A process id that no process has any more.
+  static pid_t GonePid() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
   }
 
   static std::filesystem::path MakeRoot() {

@@ -1,8 +1,11 @@
-// Decodes picture file images with SDL_image, straight from memory.
+// Decodes picture file images straight from memory: bitmaps with SDL, icons and cursors here, GIFs
+// with SDL_image, which is loaded the first time a GIF comes (it brings a dozen image libraries the
+// first frame does not need).
 #include "platform/services/PictureDecoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <climits>
 #include <cstring>
@@ -51,24 +54,49 @@ std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at) {
   return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
 }
 
-}  // namespace
-
-std::optional<Image> PictureDecoder::DecodePicture(std::span<const std::uint8_t> bytes) {
-  if (auto bitmap = Load(bytes, IMG_isBMP, IMG_LoadBMP_RW)) return bitmap;
-  return Load(bytes, IMG_isGIF, IMG_LoadGIF_RW);
+std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return static_cast<std::uint32_t>(ReadU16(bytes, at)) | (static_cast<std::uint32_t>(ReadU16(bytes, at + 2)) << 16);
 }
 
-std::optional<Image> PictureDecoder::DecodeIcon(std::span<const std::uint8_t> bytes) {
-  return Load(bytes, IMG_isICO, IMG_LoadICO_RW);
+int IsBitmap(SDL_RWops* source) {
+  char magic[2] = {};
+  const Sint64 start = SDL_RWtell(source);
+  const bool bitmap = SDL_RWread(source, magic, sizeof magic, 1) == 1 && magic[0] == 'B' && magic[1] == 'M';
+  SDL_RWseek(source, start, RW_SEEK_SET);
+  return bitmap ? 1 : 0;
 }
 
-std::optional<CursorImage> PictureDecoder::DecodeCursor(std::span<const std::uint8_t> bytes) {
-  // SDL_image drops the hotspot, so read it from the directory: a 6-byte header, then
-  // 16-byte entries whose bytes 4 to 7 hold x and y. Take the entry SDL_image draws,
-  // the one with the most colours (0 in the count means 256 or more).
+SDL_Surface* LoadBitmap(SDL_RWops* source) { return SDL_LoadBMP_RW(source, 0); }
+
+bool LooksLikeGif(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 6 && (std::memcmp(bytes.data(), "GIF87a", 6) == 0 || std::memcmp(bytes.data(), "GIF89a", 6) == 0);
+}
+
+// SDL_image, opened at the first GIF; nothing when it cannot be loaded.
+struct GifLibrary {
+  decltype(&IMG_isGIF) is_gif = nullptr;
+  decltype(&IMG_LoadGIF_RW) load_gif = nullptr;
+};
+
+const GifLibrary& TheGifLibrary() {
+  static const GifLibrary library = [] {
+    GifLibrary found;
+    // Stays loaded for the rest of the run, like a linked library.
+    if (void* handle = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL)) {
+      found.is_gif = reinterpret_cast<decltype(found.is_gif)>(dlsym(handle, "IMG_isGIF"));
+      found.load_gif = reinterpret_cast<decltype(found.load_gif)>(dlsym(handle, "IMG_LoadGIF_RW"));
+    }
+    return found;
+  }();
+  return library;
+}
+
+// The one image of an icon or cursor file that is drawn: the first of those with the most colours
+// (0 in the count means 256). Its offset, or nothing when the directory is damaged.
+std::optional<std::size_t> ChosenEntry(std::span<const std::uint8_t> bytes, std::uint16_t type) {
   constexpr std::size_t kHeader = 6;
   constexpr std::size_t kEntry = 16;
-  if (bytes.size() < kHeader + kEntry) return std::nullopt;
+  if (bytes.size() < kHeader || ReadU16(bytes, 0) != 0 || ReadU16(bytes, 2) != type) return std::nullopt;
   const std::size_t count = ReadU16(bytes, 4);
   if (count == 0 || bytes.size() < kHeader + kEntry * count) return std::nullopt;
   std::size_t chosen = 0;
@@ -80,12 +108,107 @@ std::optional<CursorImage> PictureDecoder::DecodeCursor(std::span<const std::uin
       chosen = i;
     }
   }
-  auto image = Load(bytes, IMG_isCUR, IMG_LoadCUR_RW);
+  return chosen;
+}
+
+// Decodes the image an icon or cursor file draws, the way SDL_image does: an uncompressed device-
+// independent bitmap of 1, 4, 8, 24 or 32 bits stored twice as high as the image, the colour rows
+// bottom-up and then a 1-bit mask of the same rows. Palette colours keep their fourth byte as alpha,
+// 24-bit pixels have alpha 0, 32-bit pixels their own; a clear mask bit then makes a pixel opaque.
+std::optional<Image> DecodeIconImage(std::span<const std::uint8_t> bytes, std::uint16_t type) {
+  const auto entry = ChosenEntry(bytes, type);
+  if (!entry) return std::nullopt;
+  std::size_t at = ReadU32(bytes, 6 + 16 * *entry + 12);
+  constexpr std::size_t kInfoHeader = 40;
+  if (at > bytes.size() || bytes.size() - at < kInfoHeader || ReadU32(bytes, at) != kInfoHeader) return std::nullopt;
+  const auto width = static_cast<std::int32_t>(ReadU32(bytes, at + 4));
+  const auto double_height = static_cast<std::int32_t>(ReadU32(bytes, at + 8));
+  const unsigned bits = ReadU16(bytes, at + 14);
+  const std::uint32_t compression = ReadU32(bytes, at + 16);
+  std::uint32_t colours_used = ReadU32(bytes, at + 32);
+  at += kInfoHeader;
+  if (compression != 0 || (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)) return std::nullopt;
+  if (width < 0 || width > 0xFFFFFF || double_height < 0 || double_height > 0xFFFFFF) return std::nullopt;
+  const int height = double_height >> 1;
+  const auto w = static_cast<std::size_t>(width);
+  const auto h = static_cast<std::size_t>(height);
+
+  std::uint32_t palette[256] = {};
+  if (bits <= 8) {
+    if (colours_used == 0) colours_used = 1u << bits;
+    if (colours_used > 256) return std::nullopt;
+    for (std::uint32_t i = 0; i < colours_used && bytes.size() - at >= 4; ++i, at += 4) palette[i] = ReadU32(bytes, at);
+  }
+  if (w == 0 || h == 0) return std::nullopt;
+  // Rows are padded to four bytes; the pixel rows and at least the mask's bytes must be there.
+  auto row_bytes = [w](std::size_t per_pixel_bits) { return (w * per_pixel_bits + 7) / 8; };
+  auto padded = [](std::size_t row) { return (row + 3) / 4 * 4; };
+  const std::size_t colour_row = row_bytes(bits);
+  const std::size_t mask_row = row_bytes(1);
+  if ((bytes.size() - at) / h < padded(colour_row)) return std::nullopt;
+
+  Image image;
+  image.width = width;
+  image.height = height;
+  image.pixels.resize(w * h);
+  for (std::size_t row = 0; row < h; ++row, at += padded(colour_row)) {
+    std::uint32_t* out = image.pixels.data() + (h - 1 - row) * w;
+    const std::uint8_t* in = bytes.data() + at;
+    for (std::size_t x = 0; x < w; ++x) {
+      switch (bits) {
+        case 1:
+          out[x] = palette[(in[x / 8] >> (7 - x % 8)) & 1];
+          break;
+        case 4:
+          out[x] = palette[(in[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF];
+          break;
+        case 8:
+          out[x] = palette[in[x]];
+          break;
+        case 24:
+          out[x] = static_cast<std::uint32_t>(in[3 * x]) | (static_cast<std::uint32_t>(in[3 * x + 1]) << 8) |
+                   (static_cast<std::uint32_t>(in[3 * x + 2]) << 16);
+          break;
+        default:
+          out[x] = ReadU32(bytes, at + 4 * x);
+      }
+    }
+  }
+  // The mask: every row's bytes must be there; the padding after the last one may be cut off.
+  for (std::size_t row = 0; row < h; ++row, at += padded(mask_row)) {
+    if (at > bytes.size() || bytes.size() - at < mask_row) return std::nullopt;
+    std::uint32_t* out = image.pixels.data() + (h - 1 - row) * w;
+    for (std::size_t x = 0; x < w; ++x) {
+      if (((bytes[at + x / 8] >> (7 - x % 8)) & 1) == 0) out[x] |= 0xFF000000u;
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+std::optional<Image> PictureDecoder::DecodePicture(std::span<const std::uint8_t> bytes) {
+  if (auto bitmap = Load(bytes, IsBitmap, LoadBitmap)) return bitmap;
+  if (!LooksLikeGif(bytes)) return std::nullopt;
+  const GifLibrary& gif = TheGifLibrary();
+  if (gif.is_gif == nullptr || gif.load_gif == nullptr) return std::nullopt;
+  return Load(bytes, gif.is_gif, gif.load_gif);
+}
+
+std::optional<Image> PictureDecoder::DecodeIcon(std::span<const std::uint8_t> bytes) {
+  return DecodeIconImage(bytes, 1);
+}
+
+std::optional<CursorImage> PictureDecoder::DecodeCursor(std::span<const std::uint8_t> bytes) {
+  // The hotspot is in the drawn image's directory entry: bytes 4 to 7 hold x and y.
+  const auto entry = ChosenEntry(bytes, 2);
+  if (!entry) return std::nullopt;
+  auto image = DecodeIconImage(bytes, 2);
   if (!image) return std::nullopt;
   CursorImage cursor;
   cursor.image = std::move(*image);
-  cursor.hotspot_x = ReadU16(bytes, kHeader + kEntry * chosen + 4);
-  cursor.hotspot_y = ReadU16(bytes, kHeader + kEntry * chosen + 6);
+  cursor.hotspot_x = ReadU16(bytes, 6 + 16 * *entry + 4);
+  cursor.hotspot_y = ReadU16(bytes, 6 + 16 * *entry + 6);
   return cursor;
 }
 

@@ -24,34 +24,58 @@ void QuietAlsaIfLoaded() {
   dlclose(alsa);
 }
 
+// libcanberra and the libraries it pulls in are loaded at the first sound, not at start-up:
+// most runs play none, and the first frame should not wait for them.
+struct Canberra {
+  decltype(&ca_context_create) create = nullptr;
+  decltype(&ca_context_change_props) change_props = nullptr;
+  decltype(&ca_context_open) open = nullptr;
+  decltype(&ca_context_play) play = nullptr;
+  decltype(&ca_context_destroy) destroy = nullptr;
+
+  bool Load() {
+    void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return false;
+    create = reinterpret_cast<decltype(create)>(dlsym(library, "ca_context_create"));
+    change_props = reinterpret_cast<decltype(change_props)>(dlsym(library, "ca_context_change_props"));
+    open = reinterpret_cast<decltype(open)>(dlsym(library, "ca_context_open"));
+    play = reinterpret_cast<decltype(play)>(dlsym(library, "ca_context_play"));
+    destroy = reinterpret_cast<decltype(destroy)>(dlsym(library, "ca_context_destroy"));
+    // The library stays loaded: its context lives until the program ends.
+    return create != nullptr && change_props != nullptr && open != nullptr && play != nullptr &&
+           destroy != nullptr;
+  }
+};
+
 class CanberraPlayer final : public SoundPlayer {
  public:
   ~CanberraPlayer() override {
-    if (context_ != nullptr) ca_context_destroy(context_);
+    if (context_ != nullptr) canberra_.destroy(context_);
   }
 
   void Beep(std::uint32_t code) override {
     if (!Open()) return;
-    ca_context_play(context_, 0, CA_PROP_EVENT_ID, SoundEventId(code), nullptr);
+    canberra_.play(context_, 0, CA_PROP_EVENT_ID, SoundEventId(code), nullptr);
   }
 
  private:
-  // The context comes at the first sound, not at start-up: most runs play none.
+  // The context comes at the first sound, not at start-up.
   bool Open() {
     if (context_ != nullptr) return true;
-    if (failed_ || ca_context_create(&context_) != CA_SUCCESS) {
+    if (failed_ || !canberra_.Load() || canberra_.create(&context_) != CA_SUCCESS) {
       failed_ = true;
       context_ = nullptr;
       return false;
     }
-    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tilebloom", CA_PROP_APPLICATION_ID,
-                            "tilebloom", nullptr);
+    canberra_.change_props(context_, CA_PROP_APPLICATION_NAME, "Tilebloom", CA_PROP_APPLICATION_ID,
+                           "tilebloom", nullptr);
     // Opening loads the driver; a failure here shows again at play and is ignored there.
-    ca_context_open(context_);
+    canberra_.open(context_);
     QuietAlsaIfLoaded();
     return true;
   }
 
+  Canberra canberra_;
   ca_context* context_ = nullptr;
   bool failed_ = false;
 };

@@ -2,7 +2,9 @@
 target_sources(tilebloom_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ConfigFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProfileFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProfileFileAccess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProfileFileText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemSound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UrlOpener.cpp)
-# SystemSound looks ALSA up at run time (dlopen).
+# SystemSound opens libcanberra and looks ALSA up at run time (dlopen).
 target_link_libraries(tilebloom_platform PRIVATE ${CMAKE_DL_LIBS})

@@ -6,10 +6,12 @@
 #include <algorithm>
 
 #include "platform/toolkit/WindowSurface.h"
+#include "platform/toolkit/X11WindowHints.h"
 
 namespace tilebloom::platform {
 
-bool SystemWindow::Create(const std::string* caption, int width, int height, const SystemWindow* owner) {
+bool SystemWindow::Create(const std::string* caption, const std::string& name, int width, int height,
+                          const SystemWindow* owner) {
   SDL_Rect bounds{0, 0, 1024, 768};
   if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) SDL_GetDisplayBounds(0, &bounds);
   const int x = bounds.x + std::max(0, (bounds.w - width) / 2);
@@ -22,6 +24,8 @@ bool SystemWindow::Create(const std::string* caption, int width, int height, con
   if (owner != nullptr && owner->window_ != nullptr) {
     SDL_SetWindowModalFor(window_, owner->window_);  // only a hint to the window manager; we enforce it ourselves
   }
+  ApplyWindowHints(window_, owner != nullptr ? owner->window_ : nullptr, caption != nullptr,
+                   caption != nullptr ? *caption : name);
   return true;
 }
 

@@ -18,8 +18,9 @@ class SystemWindow {
   SystemWindow& operator=(const SystemWindow&) = delete;
 
   // Creates the window hidden, centred on the screen, with a title bar when there is a caption,
-  // over `owner` (null for none) as far as the window manager cares. False when the system refuses.
-  bool Create(const std::string* caption, int width, int height, const SystemWindow* owner);
+  // over `owner` (null for none) as far as the window manager cares; `name` is what task switchers
+  // call a window without a caption. False when the system refuses.
+  bool Create(const std::string* caption, const std::string& name, int width, int height, const SystemWindow* owner);
   void Show();
   void Destroy();
   bool Exists() const { return window_ != nullptr; }

@@ -20,7 +20,8 @@ void Window::Open() {
   const int height = parts_->layout.ClientHeight() + 2 * frame;
   const Window* below = ToolkitContext::Get().Top();
   const std::string* caption = parts_->definition.caption ? &*parts_->definition.caption : nullptr;
-  if (!parts_->system.Create(caption, width, height, below != nullptr ? &below->parts_->system : nullptr)) return;
+  const SystemWindow* owner = below != nullptr ? &below->parts_->system : nullptr;
+  if (!parts_->system.Create(caption, parts_->definition.name, width, height, owner)) return;
   EventPump::Register(this);
   parts_->painting.Invalidate();
   parts_->input.Queue(kOpenWindow, 0);

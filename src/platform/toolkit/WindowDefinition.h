@@ -48,6 +48,7 @@ struct ControlDef {
 
 struct WindowDef {
   std::optional<std::string> caption;       // none: no title bar
+  std::string name;                         // without a caption: the name task switchers read
   int width = 0, height = 0;                // client area in dialog units
   FontSpec font;
   Rgb background{255, 255, 255};

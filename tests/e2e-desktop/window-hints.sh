@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# Under a real window manager: what each window tells it. The main window is framed with a title
+# bar and offers no close, minimise or maximise function, and carries the program's icon; the About
+# window and the licence box are modal dialogs of the window that opened them, kept out of the task
+# bar and pager; the About window has no frame but a name; titles come back intact in UTF-8.
+# Usage: window-hints.sh PROGRAM [SCREENSHOT_PNG]
+#   SCREENSHOT_PNG, when given, receives the screen with all three windows open.
+# Needs DISPLAY with a window manager that keeps _NET_CLIENT_LIST_STACKING and _NET_FRAME_EXTENTS
+# (run it under tests/support/with-xvfb --wm 'openbox --sm-disable' at 96 dpi), xdotool, xprop,
+# xwininfo and ImageMagick's import.
+# Each "a && b || fail" only chains tests.
+# shellcheck disable=SC2015
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/../e2e-main/e2e-lib.sh
+source "$here/../e2e-main/e2e-lib.sh"
+
+program=$(realpath "${1:?program path}")
+screenshot=${2:-}
+[ -x "$program" ] || fail "no program at $program"
+[ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: run this under tests/support/with-xvfb"
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "no window manager runs on $DISPLAY"
+
+# xprop prints names in the locale's encoding: make it UTF-8 whatever the caller runs in.
+export LC_ALL=C.UTF-8
+readonly kMainTitle='Tilebloom [© 2026 The Tilebloom Authors]'
+readonly kMotifFunctionAll=0x1 kMotifFunctionMinimise=0x8 kMotifFunctionMaximise=0x10 kMotifFunctionClose=0x20
+readonly kMotifDecorBorder=0x2 kMotifDecorTitle=0x8
+
+# Dialog units at 96 dpi for 8-point Arial: a horizontal unit is 6/4 pixel, a vertical one 13/8.
+units_x() { echo $(( ($1 * 6 + 2) / 4 )); }
+units_y() { echo $(( ($1 * 13 + 4) / 8 )); }
+
+# The value part of `xprop -notype` for property $2 of window $1 ("" when the window lacks it);
+# xprop writes "NAME = value", or "NAME: value" for a window id.
+property() { xprop -id "$1" -notype "$2" 2>/dev/null | grep -v ' not found\.$' | sed -n "s/^$2\\( =\\|:\\) //p"; }
+# The 32-bit field number $3 (from 1) of property $2, as a number.
+field_of() { property "$1" "$2" | tr -d ' ' | cut -d, -f"$3"; }
+
+# Waits up to ten seconds for a visible window named exactly $1; prints its id.
+wait_for_named() {
+  local deadline=$(( $(now_ms) + 10000 )) found=""
+  while [ -z "$found" ]; do
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
+    [ "$(now_ms)" -lt "$deadline" ] || fail "no visible window named '$1' within 10s"
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    [ -n "$found" ] || sleep 0.05
+  done
+  echo "$found"
+}
+
+# Clicks client pixel ($2, $3) of window $1.
+click_client() {
+  local x y
+  x=$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left Y: *//p')
+  xdotool mousemove --sync $(( x + $2 )) $(( y + $3 )) click 1
+}
+
+# How many pixels of the $2 by $2 image in window $1's icon list are not see-through; empty when
+# the list has no image of that size. The list is width, height and the pixels, image after image.
+icon_pixels_shown() {
+  xprop -id "$1" -notype -f _NET_WM_ICON 32c ' = $0+\n' _NET_WM_ICON | sed -n 's/^_NET_WM_ICON = //p' |
+    tr -d ' ' | tr ',' '\n' | awk -v size="$2" '
+      { value[NR] = $1 + 0 }
+      END {
+        i = 1
+        while (i + 1 <= NR) {
+          w = value[i]; h = value[i + 1]
+          if (w == size && h == size) {
+            shown = 0
+            for (k = i + 2; k < i + 2 + w * h; k++) if (value[k] >= 16777216) shown++
+            print shown; exit
+          }
+          if (w <= 0 || h <= 0) exit
+          i += 2 + w * h
+        }
+      }'
+}
+
+# The frame the window manager drew around window $1: "left right top bottom".
+frame_of() { property "$1" _NET_FRAME_EXTENTS | tr -d ','; }
+
+# Checks the Motif hints of window $1 ($2 names it): move is its only function; with $3 = framed,
+# a border and a title bar and no other decoration, with $3 = bare, no decoration at all.
+expect_motif() {
+  local functions decorations
+  functions=$(field_of "$1" _MOTIF_WM_HINTS 2) decorations=$(field_of "$1" _MOTIF_WM_HINTS 3)
+  [ -n "$functions" ] && [ -n "$decorations" ] || fail "$2 has no Motif hints: '$(property "$1" _MOTIF_WM_HINTS)'"
+  for bit in $kMotifFunctionAll $kMotifFunctionClose $kMotifFunctionMinimise $kMotifFunctionMaximise; do
+    (( (functions & bit) == 0 )) || fail "$2 offers Motif function $bit (functions $functions)"
+  done
+  if [ "$3" = framed ]; then
+    (( decorations == (kMotifDecorBorder | kMotifDecorTitle) )) ||
+      fail "$2's decorations are $decorations, not border and title bar only"
+  else
+    (( decorations == 0 )) || fail "$2's decorations are $decorations, not none"
+  fi
+}
+
+# Checks that window $1 ($2 names it) is a modal dialog of window $3, out of the task bar and pager.
+expect_owned_by() {
+  local state owner
+  property "$1" _NET_WM_WINDOW_TYPE | grep -q '_NET_WM_WINDOW_TYPE_DIALOG' ||
+    fail "$2 is not a dialog: _NET_WM_WINDOW_TYPE = '$(property "$1" _NET_WM_WINDOW_TYPE)'"
+  owner=$(property "$1" WM_TRANSIENT_FOR | sed 's/^window id # //')
+  [ -n "$owner" ] && (( owner == $3 )) || fail "$2 is transient for '$owner', not its owner $(printf '0x%x' "$3")"
+  state=$(property "$1" _NET_WM_STATE)
+  for wanted in _NET_WM_STATE_MODAL _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
+    grep -q "$wanted" <<<"$state" || fail "$2's state '$state' lacks $wanted"
+  done
+}
+
+# Checks that both names of window $1 read $2 in UTF-8: _NET_WM_NAME and the legacy WM_NAME.
+expect_names() {
+  local utf8 legacy
+  utf8=$(property "$1" _NET_WM_NAME) legacy=$(property "$1" WM_NAME)
+  [ "$utf8" = "\"$2\"" ] || fail "_NET_WM_NAME reads $utf8, not \"$2\""
+  [ "$legacy" = "\"$2\"" ] || fail "WM_NAME reads $legacy, not \"$2\" ($(xprop -id "$1" WM_NAME))"
+}
+
+make_work_folder
+mkdir -p "$work/config"
+export SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+program_stderr=$work/stderr
+XDG_CONFIG_HOME="$work/config" "$program" 2>"$program_stderr" &
+program_pid=$!
+
+# --- The main window.
+main=$(wait_for_named "Tilebloom \\[.*\\]")
+expect_names "$main" "$kMainTitle"
+expect_motif "$main" "the main window" framed
+read -r left right top bottom <<<"$(frame_of "$main")"
+[ -n "$top" ] && (( top > left && top > 0 )) || fail "the main window has no title bar: frame '$left $right $top $bottom'"
+note "main window framed: left $left right $right top $top bottom $bottom"
+icon_32=$(icon_pixels_shown "$main" 32)
+(( icon_32 >= 100 )) || fail "the main window's icon list has no 32-pixel image with a picture (${icon_32:-no} pixels shown)"
+[ -z "$(property "$main" WM_TRANSIENT_FOR)" ] || fail "the main window is transient for another window"
+property "$main" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the main window is kept out of the task bar"
+[ "$(property "$main" WM_CLASS)" = '"tilebloom", "Tilebloom"' ] ||
+  fail "WM_CLASS is $(property "$main" WM_CLASS), not \"tilebloom\", \"Tilebloom\""
+note "main window: names, Motif hints, icon and class as expected"
+
+# --- The About window: the About button, control 10 (150, 2, 25 x 21 units).
+click_client "$main" "$(units_x 162)" "$(units_y 12)"
+about=$(wait_for_named "About Tilebloom")
+expect_names "$about" "About Tilebloom"
+expect_motif "$about" "the About window" bare
+expect_owned_by "$about" "the About window" "$main"
+[ "$(frame_of "$about")" = "0 0 0 0" ] || fail "the About window got a frame: $(frame_of "$about")"
+[ -n "$(icon_pixels_shown "$about" 32)" ] || fail "the About window carries no 32-pixel icon"
+note "About window: a bare modal dialog of the main window, named for task switchers"
+
+# --- The licence box: the License button, About control 7 (4, 103, 35 x 13 units), past the
+# About window's own 3-pixel frame.
+click_client "$about" $(( 3 + $(units_x 21) )) $(( 3 + $(units_y 109) ))
+box=$(wait_for_named "License Agreement")
+expect_names "$box" "License Agreement"
+expect_motif "$box" "the licence box" framed
+expect_owned_by "$box" "the licence box" "$about"
+read -r left right top bottom <<<"$(frame_of "$box")"
+[ -n "$top" ] && (( top > left )) || fail "the licence box has no title bar: frame '$left $right $top $bottom'"
+note "licence box: a framed modal dialog of the About window"
+
+# The window manager stacks them as they were opened: the box on top, the main window lowest.
+stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ',')
+order=""
+for id in $stacking; do
+  (( id == main )) && order+=" main"
+  (( id == about )) && order+=" about"
+  (( id == box )) && order+=" box"
+done
+[ "$order" = " main about box" ] || fail "stacked bottom to top as:$order"
+if [ -n "$screenshot" ]; then
+  # The box is large enough to hide the other two: moved aside, all three show in their order.
+  xdotool windowmove --sync "$box" 540 330 || fail "the window manager does not move the licence box"
+  sleep 0.3  # the uncovered parts' repaint
+  import -silent -window root "$screenshot" || fail "no screenshot"
+fi
+
+# --- Closing: Enter presses OK, Escape closes About, and Escape at the main window ends the game.
+xdotool key Return
+wait_closed() {
+  local deadline=$(( $(now_ms) + 10000 ))
+  while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+    [ "$(now_ms)" -lt "$deadline" ] || fail "'$1' is still open 10s later"
+    sleep 0.05
+  done
+}
+wait_closed "License Agreement"
+xdotool key Escape
+wait_closed "About Tilebloom"
+xdotool key Escape
+wait_for_exit "$program_pid" 10
+program_pid=
+[ "$exit_code" -eq 0 ] || fail "the program ended with exit code $exit_code"
+note "all three closed in turn; exit code 0"
