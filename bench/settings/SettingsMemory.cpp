@@ -53,7 +53,8 @@ int main() {
   const std::string section = "[__Dont_Touch_Me__]\n";
   const std::vector<std::pair<const char*, std::string>> shapes = {
       {"blank lines", Fill(section + "Sectors=0\n", [](std::size_t) { return "\n"; })},
-      {"short keys of another section", Fill("[Other]\n", [](std::size_t k) { return "k" + std::to_string(k) + "=\n"; })},
+      {"short keys of another section",
+       Fill("[Other]\n", [](std::size_t k) { return "k" + std::to_string(k) + "=\n"; })},
       {"entries the count names",
        Fill(section + "Sectors=999999\n",
             [](std::size_t k) { return "Sectors_" + std::to_string(k) + "=Fruit,Apple,Red\n"; })},

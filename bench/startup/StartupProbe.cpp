@@ -105,8 +105,8 @@ std::optional<pid_t> WindowPid(Display* display, Window window) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::optional<pid_t> pid;
-  if (XGetWindowProperty(display, window, net_wm_pid, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                         &after, &data) == Success &&
+  if (XGetWindowProperty(display, window, net_wm_pid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                         &data) == Success &&
       data != nullptr && format == 32 && count == 1) {
     pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
   }
@@ -153,7 +153,8 @@ std::optional<std::string> ReadBack(Display* display, Window window) {
   XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
   if (image == nullptr) return {};
-  std::string pixels(image->data, static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(image->height));
+  std::string pixels(image->data,
+                     static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(image->height));
   XDestroyImage(image);
   return pixels;
 }
@@ -305,11 +306,12 @@ int main(int argc, char** argv) {
     resident.push_back(figures.peak_resident_kb);
     idle.push_back(figures.idle_cpu_ms);
   }
-  std::printf("  median of %d: mapped %.1f ms, first frame %.1f ms (min %.1f, max %.1f), peak resident %.1f MB, "
-              "idle CPU %.0f ms in %d s (max %.0f)\n",
-              options.runs, Median(mapped), Median(frames), *std::min_element(frames.begin(), frames.end()),
-              *std::max_element(frames.begin(), frames.end()), static_cast<double>(Median(resident)) / 1024.0,
-              Median(idle), options.idle_seconds, *std::max_element(idle.begin(), idle.end()));
+  std::printf(
+      "  median of %d: mapped %.1f ms, first frame %.1f ms (min %.1f, max %.1f), peak resident %.1f MB, "
+      "idle CPU %.0f ms in %d s (max %.0f)\n",
+      options.runs, Median(mapped), Median(frames), *std::min_element(frames.begin(), frames.end()),
+      *std::max_element(frames.begin(), frames.end()), static_cast<double>(Median(resident)) / 1024.0, Median(idle),
+      options.idle_seconds, *std::max_element(idle.begin(), idle.end()));
   XCloseDisplay(display);
   return 0;
 }

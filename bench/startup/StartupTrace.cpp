@@ -49,12 +49,26 @@ struct Phase {
   int count = 0;
 };
 
-enum Index { kLibraries, kVideo, kTtfInit, kFontMatch, kFontOpen, kText, kDecode, kWindow, kShow, kPresent,
-             kDlopen, kFirstWait, kCpu, kOther, kCount };
-Phase phases[kCount] = {{"libraries-loaded"}, {"video-init"}, {"ttf-init"}, {"fontconfig"},
-                        {"font-open"}, {"text-render"}, {"picture-decode"}, {"window-create"},
-                        {"window-show"}, {"present"}, {"dlopen"}, {"first-wait"}, {"cpu-to-first-wait"},
-                        {"other-calls"}};
+enum Index {
+  kLibraries,
+  kVideo,
+  kTtfInit,
+  kFontMatch,
+  kFontOpen,
+  kText,
+  kDecode,
+  kWindow,
+  kShow,
+  kPresent,
+  kDlopen,
+  kFirstWait,
+  kCpu,
+  kOther,
+  kCount
+};
+Phase phases[kCount] = {{"libraries-loaded"}, {"video-init"},     {"ttf-init"},          {"fontconfig"},  {"font-open"},
+                        {"text-render"},      {"picture-decode"}, {"window-create"},     {"window-show"}, {"present"},
+                        {"dlopen"},           {"first-wait"},     {"cpu-to-first-wait"}, {"other-calls"}};
 
 struct Call {
   const char* function;
@@ -109,21 +123,21 @@ F Next(const char* name) {
 }
 
 // Times one call of the real function `name` and records it under `index`.
-#define TRACED(index, name, Result, params, args)                 \
-  extern "C" Result name params {                                 \
-    static auto real = Next<Result(*) params>(#name);             \
-    const double start = NowMs();                                 \
-    Result value = real args;                                     \
-    Record(index, #name, start, NowMs());                         \
-    return value;                                                 \
+#define TRACED(index, name, Result, params, args)     \
+  extern "C" Result name params {                     \
+    static auto real = Next<Result(*) params>(#name); \
+    const double start = NowMs();                     \
+    Result value = real args;                         \
+    Record(index, #name, start, NowMs());             \
+    return value;                                     \
   }
 
-#define TRACED_VOID(index, name, params, args)                    \
-  extern "C" void name params {                                   \
-    static auto real = Next<void(*) params>(#name);               \
-    const double start = NowMs();                                 \
-    real args;                                                    \
-    Record(index, #name, start, NowMs());                         \
+#define TRACED_VOID(index, name, params, args)      \
+  extern "C" void name params {                     \
+    static auto real = Next<void(*) params>(#name); \
+    const double start = NowMs();                   \
+    real args;                                      \
+    Record(index, #name, start, NowMs());           \
   }
 
 }  // namespace

@@ -53,8 +53,7 @@ std::string JoinSectorEntry(const SectorEntry& entry) {
 }
 
 std::filesystem::path SettingsFile::FilePath() const {
-  if (folder_ && !file_name_.empty() && file_name_.find('/') == std::string::npos)
-    return *folder_ / file_name_;
+  if (folder_ && !file_name_.empty() && file_name_.find('/') == std::string::npos) return *folder_ / file_name_;
   return platform::ProfilePath(file_name_);
 }
 
@@ -71,8 +70,7 @@ void SettingsFile::OpenSettings(std::string_view file_name) {
   const long long n = std::min(count, bound);
   if (n > 0) sector_list_.reserve(static_cast<std::size_t>(n));
   for (long long k = 1; k <= n; ++k) {
-    sector_list_.push_back(
-        SplitSectorEntry(file.Get(kSection, EntryKey(static_cast<std::size_t>(k)), kUnknown)));
+    sector_list_.push_back(SplitSectorEntry(file.Get(kSection, EntryKey(static_cast<std::size_t>(k)), kUnknown)));
   }
 }
 

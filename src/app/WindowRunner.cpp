@@ -6,8 +6,7 @@
 
 namespace tilebloom::app {
 
-WindowRunner::WindowRunner(platform::Window& window, ErrorReporter& errors)
-    : window_(window), reporter_(errors) {}
+WindowRunner::WindowRunner(platform::Window& window, ErrorReporter& errors) : window_(window), reporter_(errors) {}
 
 void WindowRunner::RunWindow() {
   if (SetUp() == kGoOn) EventLoop();

@@ -142,8 +142,7 @@ void Game::CheckWin() {
   // The game runs no timers of its own, so there are no pending timer notifications to let through.
   const std::int32_t elapsed = ElapsedHundredths(board_.StartTime, host_.Clock());
   const std::string text = std::string(kWinTextStart) + ElapsedText(elapsed) + std::string(kWinTextEnd);
-  const BoxAnswer answer =
-      host_.ShowMessageBox(text, kWinCaption, kWinIcon, BoxButtons::YesNo, BoxAnswer::Yes);
+  const BoxAnswer answer = host_.ShowMessageBox(text, kWinCaption, kWinIcon, BoxButtons::YesNo, BoxAnswer::Yes);
   board_.PlayAgainAnswer = static_cast<std::int32_t>(answer);
   if (answer == BoxAnswer::Yes) NewGame();
 }

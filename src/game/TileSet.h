@@ -13,9 +13,9 @@ inline constexpr int kFacesPerSet = 8;
 inline constexpr std::string_view kBackPicture = "~BACK.BMP";
 
 struct TileSet {
-  std::uint8_t id;                                     // 1 to 6
-  int control;                                         // the main window button that chooses it
-  std::array<std::string_view, kFacesPerSet> faces;    // face 1 first
+  std::uint8_t id;                                   // 1 to 6
+  int control;                                       // the main window button that chooses it
+  std::array<std::string_view, kFacesPerSet> faces;  // face 1 first
 };
 
 // The six sets in the order of their ids.

@@ -8,7 +8,7 @@ namespace tilebloom::ui {
 class GameServices {
  public:
   virtual ~GameServices() = default;
-  virtual std::int32_t Clock() = 0;           // hundredths since local midnight, plus one
+  virtual std::int32_t Clock() = 0;  // hundredths since local midnight, plus one
   virtual void Pause(int hundredths) = 0;
   virtual int Random(int low, int high) = 0;  // both bounds included
 };

@@ -4,6 +4,8 @@
 #include "platform/services/Translate.h"
 #include "ui/MakerDetails.h"
 
+// The controls are tables laid out by hand, a control to a line; the formatter keeps off them.
+// clang-format off
 namespace tilebloom::ui {
 namespace {
 
@@ -61,3 +63,4 @@ const platform::WindowDef& MainWindowDefinition() {
 }
 
 }  // namespace tilebloom::ui
+// clang-format on

@@ -85,8 +85,8 @@ std::shared_ptr<const Image> PictureLookup::EmbeddedImage(PictureKind kind, cons
   if (auto cached = cache.find(key); cached != cache.end()) return cached->second;
   const auto bytes = FindEmbedded(kind == PictureKind::Icon ? ItemKind::Icon : ItemKind::Picture, key);
   if (!bytes) return nullptr;
-  auto image = Share(kind == PictureKind::Icon ? PictureDecoder::DecodeIcon(*bytes)
-                                               : PictureDecoder::DecodePicture(*bytes));
+  auto image =
+      Share(kind == PictureKind::Icon ? PictureDecoder::DecodeIcon(*bytes) : PictureDecoder::DecodePicture(*bytes));
   if (image) cache.emplace(key, image);
   return image;
 }

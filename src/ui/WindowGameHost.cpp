@@ -16,8 +16,8 @@ namespace {
 // The game writes its congratulation in English; the player reads it in their own language,
 // with the elapsed time as the game wrote it. Any other text passes unchanged.
 std::string InPlayersLanguage(std::string_view text) {
-  if (text.size() < game::kWinTextStart.size() + game::kWinTextEnd.size() ||
-      !text.starts_with(game::kWinTextStart) || !text.ends_with(game::kWinTextEnd)) {
+  if (text.size() < game::kWinTextStart.size() + game::kWinTextEnd.size() || !text.starts_with(game::kWinTextStart) ||
+      !text.ends_with(game::kWinTextEnd)) {
     return std::string(text);
   }
   const std::string_view time =
@@ -39,15 +39,12 @@ void WindowGameHost::Redisplay() {
   if (window_ != nullptr) window_->Redisplay();
 }
 
-void WindowGameHost::Beep(int sound_code) {
-  platform::MessageBeep(static_cast<std::uint32_t>(sound_code));
-}
+void WindowGameHost::Beep(int sound_code) { platform::MessageBeep(static_cast<std::uint32_t>(sound_code)); }
 
-game::BoxAnswer WindowGameHost::ShowMessageBox(std::string_view text, std::string_view caption,
-                                               std::string_view icon, game::BoxButtons buttons,
-                                               game::BoxAnswer default_button) {
-  const auto platform_buttons = buttons == game::BoxButtons::YesNo ? platform::MessageButtons::YesNo
-                                                                   : platform::MessageButtons::Ok;
+game::BoxAnswer WindowGameHost::ShowMessageBox(std::string_view text, std::string_view caption, std::string_view icon,
+                                               game::BoxButtons buttons, game::BoxAnswer default_button) {
+  const auto platform_buttons =
+      buttons == game::BoxButtons::YesNo ? platform::MessageButtons::YesNo : platform::MessageButtons::Ok;
   // Both sides number the answers alike.
   const platform::MessageAnswer answer = platform::ShowMessageBox(
       InPlayersLanguage(text), caption, icon, platform_buttons, static_cast<platform::MessageAnswer>(default_button));

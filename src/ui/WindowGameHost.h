@@ -17,9 +17,8 @@ class WindowGameHost final : public game::GameHost {
   void SetPicture(int control, std::string_view picture) override;
   void Redisplay() override;
   void Beep(int sound_code) override;
-  game::BoxAnswer ShowMessageBox(std::string_view text, std::string_view caption,
-                                 std::string_view icon, game::BoxButtons buttons,
-                                 game::BoxAnswer default_button) override;
+  game::BoxAnswer ShowMessageBox(std::string_view text, std::string_view caption, std::string_view icon,
+                                 game::BoxButtons buttons, game::BoxAnswer default_button) override;
   std::int32_t Clock() override;
   int Random(int low, int high) override;
   void Pause(int hundredths) override;

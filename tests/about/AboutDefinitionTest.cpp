@@ -134,76 +134,76 @@ bool IsCyan(std::uint32_t pixel) {
 // The open window: pictures found, natural sizes, and pixels read back from the canvas.
 TEST_F(AboutLooks, OpenWindowShowsItsPartsOnTheBlackPanel) {
   Script({[&] {
-            platform::Window& about = Top();
-            const platform::Image shot = about.Snapshot();
-            const auto pixel = [&](int x, int y) { return shot.At(x, y) & 0xFFFFFF; };
+    platform::Window& about = Top();
+    const platform::Image shot = about.Snapshot();
+    const auto pixel = [&](int x, int y) { return shot.At(x, y) & 0xFFFFFF; };
 
-            EXPECT_TRUE(ToolkitProbe::HasPicture(about, 2)) << "logo";
-            EXPECT_EQ(about.ControlBox(2).width, 72);
-            EXPECT_EQ(about.ControlBox(2).height, 76);
-            EXPECT_TRUE(ToolkitProbe::HasPicture(about, 8)) << "exit icon";
+    EXPECT_TRUE(ToolkitProbe::HasPicture(about, 2)) << "logo";
+    EXPECT_EQ(about.ControlBox(2).width, 72);
+    EXPECT_EQ(about.ControlBox(2).height, 76);
+    EXPECT_TRUE(ToolkitProbe::HasPicture(about, 8)) << "exit icon";
 
-            // Rim and bottom strip pale yellow, panel black inside its edge.
-            const platform::Box panel = about.ControlBox(1);
-            EXPECT_EQ(pixel(1, 1), 0xFFFF80u);
-            EXPECT_EQ(pixel(2, shot.height - 2), 0xFFFF80u);
-            EXPECT_EQ(pixel(panel.x + 3, panel.y + 3), 0x000000u);
-            EXPECT_NE(pixel(panel.x, panel.y), 0x000000u) << "sunken edge";
+    // Rim and bottom strip pale yellow, panel black inside its edge.
+    const platform::Box panel = about.ControlBox(1);
+    EXPECT_EQ(pixel(1, 1), 0xFFFF80u);
+    EXPECT_EQ(pixel(2, shot.height - 2), 0xFFFF80u);
+    EXPECT_EQ(pixel(panel.x + 3, panel.y + 3), 0x000000u);
+    EXPECT_NE(pixel(panel.x, panel.y), 0x000000u) << "sunken edge";
 
-            // Each text line stands on black, no box of the window colour behind it.
-            for (int line = 3; line <= 6; ++line) {
-              const platform::Box box = about.ControlBox(line);
-              ASSERT_GT(box.width, 0);
-              int yellow = 0;
-              for (int y = box.y; y < box.y + box.height; ++y) {
-                for (int x = box.x; x < box.x + box.width; ++x) yellow += pixel(x, y) == 0xFFFF80u ? 1 : 0;
-              }
-              EXPECT_EQ(yellow, 0) << "line " << line;
-            }
-            // The grey lines have light grey glyphs; the links a cyan underline across the text.
-            for (int line = 3; line <= 4; ++line) {
-              const platform::Box box = about.ControlBox(line);
-              bool grey = false;
-              for (int y = box.y; y < box.y + box.height && !grey; ++y) {
-                for (int x = box.x; x < box.x + box.width && !grey; ++x) grey = pixel(x, y) == 0xC0C0C0u;
-              }
-              EXPECT_TRUE(grey) << "line " << line;
-            }
-            for (int line = 5; line <= 6; ++line) {
-              const platform::Box box = about.ControlBox(line);
-              int widest_run = 0;
-              for (int y = box.y; y < box.y + box.height; ++y) {
-                int run = 0;
-                for (int x = box.x; x < box.x + box.width; ++x) {
-                  run = IsCyan(pixel(x, y)) ? run + 1 : 0;
-                  widest_run = std::max(widest_run, run);
-                }
-              }
-              EXPECT_GE(widest_run, box.width * 9 / 10) << "underline of line " << line;
-            }
-            // The lines step to the right one below the other, as the definition places them.
-            for (int line = 4; line <= 6; ++line) {
-              EXPECT_GT(about.ControlBox(line).x, about.ControlBox(line - 1).x);
-              EXPECT_GT(about.ControlBox(line).y, about.ControlBox(line - 1).y);
-            }
-            ToolkitDriver::PressKey(platform::testing::Key::Escape);
-          }});
+    // Each text line stands on black, no box of the window colour behind it.
+    for (int line = 3; line <= 6; ++line) {
+      const platform::Box box = about.ControlBox(line);
+      ASSERT_GT(box.width, 0);
+      int yellow = 0;
+      for (int y = box.y; y < box.y + box.height; ++y) {
+        for (int x = box.x; x < box.x + box.width; ++x) yellow += pixel(x, y) == 0xFFFF80u ? 1 : 0;
+      }
+      EXPECT_EQ(yellow, 0) << "line " << line;
+    }
+    // The grey lines have light grey glyphs; the links a cyan underline across the text.
+    for (int line = 3; line <= 4; ++line) {
+      const platform::Box box = about.ControlBox(line);
+      bool grey = false;
+      for (int y = box.y; y < box.y + box.height && !grey; ++y) {
+        for (int x = box.x; x < box.x + box.width && !grey; ++x) grey = pixel(x, y) == 0xC0C0C0u;
+      }
+      EXPECT_TRUE(grey) << "line " << line;
+    }
+    for (int line = 5; line <= 6; ++line) {
+      const platform::Box box = about.ControlBox(line);
+      int widest_run = 0;
+      for (int y = box.y; y < box.y + box.height; ++y) {
+        int run = 0;
+        for (int x = box.x; x < box.x + box.width; ++x) {
+          run = IsCyan(pixel(x, y)) ? run + 1 : 0;
+          widest_run = std::max(widest_run, run);
+        }
+      }
+      EXPECT_GE(widest_run, box.width * 9 / 10) << "underline of line " << line;
+    }
+    // The lines step to the right one below the other, as the definition places them.
+    for (int line = 4; line <= 6; ++line) {
+      EXPECT_GT(about.ControlBox(line).x, about.ControlBox(line - 1).x);
+      EXPECT_GT(about.ControlBox(line).y, about.ControlBox(line - 1).y);
+    }
+    ToolkitDriver::PressKey(platform::testing::Key::Escape);
+  }});
   AboutWindow();
 }
 
 // The web line keeps its 10 units whatever its font; the mail line follows its larger font.
 TEST_F(AboutLooks, LineHeights) {
   Script({[&] {
-            platform::Window& about = Top();
-            const platform::Box web = about.ControlBox(kWebLine);
-            const platform::Box mail = about.ControlBox(kMailLine);
-            const platform::Box grey = about.ControlBox(3);
-            // The License button is 13 units high; 10 units are 10/13 of it.
-            const int units_10 = (about.ControlBox(kLicenseButton).height * 10 + 6) / 13;
-            EXPECT_NEAR(web.height, units_10, 1);
-            EXPECT_GT(mail.height, grey.height) << "10 points against 8";
-            ToolkitDriver::PressKey(platform::testing::Key::Escape);
-          }});
+    platform::Window& about = Top();
+    const platform::Box web = about.ControlBox(kWebLine);
+    const platform::Box mail = about.ControlBox(kMailLine);
+    const platform::Box grey = about.ControlBox(3);
+    // The License button is 13 units high; 10 units are 10/13 of it.
+    const int units_10 = (about.ControlBox(kLicenseButton).height * 10 + 6) / 13;
+    EXPECT_NEAR(web.height, units_10, 1);
+    EXPECT_GT(mail.height, grey.height) << "10 points against 8";
+    ToolkitDriver::PressKey(platform::testing::Key::Escape);
+  }});
   AboutWindow();
 }
 

@@ -77,9 +77,19 @@ TEST(LicenseText, AgreesWithTheLicenseFile) {
     EXPECT_NE(box.find(holder), std::string::npos) << holder;
   }
   const char* const terms[] = {
-      "\"as is\"", "merchantability", "fitness for a particular purpose", "direct", "indirect",
-      "incidental", "special", "exemplary", "consequential", "procurement of substitute goods",
-      "business interruption", "negligence", "even if advised of the possibility of such damage",
+      "\"as is\"",
+      "merchantability",
+      "fitness for a particular purpose",
+      "direct",
+      "indirect",
+      "incidental",
+      "special",
+      "exemplary",
+      "consequential",
+      "procurement of substitute goods",
+      "business interruption",
+      "negligence",
+      "even if advised of the possibility of such damage",
   };
   for (const char* term : terms) {
     EXPECT_NE(full.find(term), std::string::npos) << term;

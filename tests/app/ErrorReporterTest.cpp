@@ -62,8 +62,7 @@ TEST(ErrorReporterTest, PopTakesOnlyTheRunningThreadsNewestEntry) {
     reporter.SetUp();
     for (const char* name : c.mine_before) reporter.PushProcedureName(name);
     for (const char* name : c.others_after) PushFromAnotherThread(reporter, name);
-    const std::thread::id others_thread =
-        c.others_after.empty() ? std::thread::id{} : reporter.Entries().back().thread;
+    const std::thread::id others_thread = c.others_after.empty() ? std::thread::id{} : reporter.Entries().back().thread;
     reporter.PopProcedureName();
     EXPECT_EQ(Names(reporter), c.after_pop) << c.name;
     if (!c.others_after.empty()) {

@@ -17,9 +17,9 @@ class RecordingRunner : public WindowRunner {
   RecordingRunner(platform::Window& window, ErrorReporter& errors, std::string name = "Probe   ")
       : WindowRunner(window, errors), name_(std::move(name)) {}
 
-  std::vector<std::string> calls;  // "SetUp", "OnAccepted 1/3" (event number/control) and so on
-  std::uint8_t own_set_up = kGoOn;            // what the window's own set-up step returns
-  std::optional<std::int32_t> first_field;    // replaces the sequence's FIRSTFIELD when set
+  std::vector<std::string> calls;           // "SetUp", "OnAccepted 1/3" (event number/control) and so on
+  std::uint8_t own_set_up = kGoOn;          // what the window's own set-up step returns
+  std::optional<std::int32_t> first_field;  // replaces the sequence's FIRSTFIELD when set
   std::uint8_t close_result = kGoOn;
   std::function<std::uint8_t(int control)> on_accepted;  // none: the default step's result
 

@@ -8,6 +8,7 @@ void RunnerTest::SetUp() { reporter_.SetUp(); }
 const platform::WindowDef& RunnerTest::ProbeDefinition() {
   using platform::ControlKind;
   static const platform::WindowDef def = [] {
+    // clang-format off
     platform::WindowDef made{.caption = std::string("Runner probe"), .width = 120, .height = 60,
                              .background = {255, 255, 255}, .auto_redisplay = true};
     made.controls = {
@@ -17,6 +18,7 @@ const platform::WindowDef& RunnerTest::ProbeDefinition() {
          .close_action = true},
         {.kind = ControlKind::CheckPicture, .x = 50, .y = 25, .width = 20, .height = 20, .binding = 0},
     };
+    // clang-format on
     return made;
   }();
   return def;

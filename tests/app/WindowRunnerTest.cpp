@@ -104,10 +104,8 @@ TEST_F(RunnerTest, OpenFocusAndSizedEventsFollowInited) {
     std::vector<Step> steps;
   };
   const std::vector<Case> cases = {
-      {"open, then focus refreshes",
-       {{515, {"FirstShow", "Refresh 0"}, 1}, {518, {"Refresh 0"}, 1}, {515, {}, 1}}},
-      {"focus before open shows first",
-       {{518, {"FirstShow", "Refresh 0"}, 1}, {515, {}, 1}, {518, {"Refresh 0"}, 1}}},
+      {"open, then focus refreshes", {{515, {"FirstShow", "Refresh 0"}, 1}, {518, {"Refresh 0"}, 1}, {515, {}, 1}}},
+      {"focus before open shows first", {{518, {"FirstShow", "Refresh 0"}, 1}, {515, {}, 1}, {518, {"Refresh 0"}, 1}}},
       {"first size only notes it",
        {{561, {}, 2}, {561, {"Refresh 0"}, 2}, {515, {"FirstShow", "Refresh 0"}, 3}, {561, {"Refresh 0"}, 3}}},
       {"other window events do nothing", {{514 + 100, {}, 0}, {515, {"FirstShow", "Refresh 0"}, 1}}},

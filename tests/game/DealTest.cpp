@@ -62,8 +62,8 @@ TEST_F(DealTest, EverySetDealsEachFaceTwiceShowingOnlyBacks) {
       game_.ChooseTileSet(set.id);
       EXPECT_EQ(game_.GetBoard().StartTime, 1000 + round);
       ExpectFreshDeal(set.id);
-      // No face is ever shown while dealing: all tiles go face down and are shown, the shuffle is shown, then the backs go on tiles 11
-      // to 26 in order and are shown.
+      // No face is ever shown while dealing: all tiles go face down and are shown, the shuffle is shown, then the backs
+      // go on tiles 11 to 26 in order and are shown.
       std::vector<HostCall> expected;
       for (int pass = 0; pass < 2; ++pass) {
         for (int slot = 1; slot <= 16; ++slot) expected.push_back({Call::Picture, TileControl(slot), "~BACK.BMP"});

@@ -1,6 +1,8 @@
 // A stand-in for the main window that records what the game asks of it, with a scripted clock and dice.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -9,8 +11,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "game/Board.h"
 #include "game/ElapsedTime.h"
@@ -39,8 +39,8 @@ struct BoxShown {
 
 struct PauseSeen {
   int hundredths;
-  int pick_count;                        // of the watched board when the pause began
-  std::array<std::string, 16> tiles;     // what tile controls 11 to 26 showed then
+  int pick_count;                     // of the watched board when the pause began
+  std::array<std::string, 16> tiles;  // what tile controls 11 to 26 showed then
 };
 
 class FakeHost : public GameHost {
@@ -52,8 +52,8 @@ class FakeHost : public GameHost {
   void Redisplay() override { calls.push_back({Call::Redisplay}); }
   void Beep(int sound_code) override { calls.push_back({Call::Beep, sound_code}); }
 
-  BoxAnswer ShowMessageBox(std::string_view text, std::string_view caption, std::string_view icon,
-                           BoxButtons buttons, BoxAnswer default_button) override {
+  BoxAnswer ShowMessageBox(std::string_view text, std::string_view caption, std::string_view icon, BoxButtons buttons,
+                           BoxAnswer default_button) override {
     calls.push_back({Call::Box, 0, std::string(text)});
     boxes.push_back({std::string(text), std::string(caption), std::string(icon), buttons, default_button});
     if (answers.empty()) {

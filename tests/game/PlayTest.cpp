@@ -183,11 +183,10 @@ TEST_F(PlayTest, YesDealsAgainWithTheSameSet) {
     EXPECT_EQ(board.TileFace[slot].Trimmed().substr(0, 2), "~L");
   }
   // The new deal comes after the box and shows no face.
-  const auto box = std::find_if(host_.calls.rbegin(), host_.calls.rend(),
-                                [](const HostCall& c) { return c.call == Call::Box; });
-  EXPECT_TRUE(std::all_of(host_.calls.rbegin(), box, [](const HostCall& c) {
-    return c.call != Call::Picture || c.text == kBack;
-  }));
+  const auto box =
+      std::find_if(host_.calls.rbegin(), host_.calls.rend(), [](const HostCall& c) { return c.call == Call::Box; });
+  EXPECT_TRUE(std::all_of(host_.calls.rbegin(), box,
+                          [](const HostCall& c) { return c.call != Call::Picture || c.text == kBack; }));
 }
 
 TEST_F(PlayTest, GameAcrossMidnightCountsTheTimeAcrossIt) {

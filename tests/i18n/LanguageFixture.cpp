@@ -5,9 +5,7 @@
 
 namespace tilebloom::ui {
 
-void LanguageTest::StartTranslation() {
-  platform::StartTranslation(platform::LocaleFolderFor(TILEBLOOM_PROGRAM));
-}
+void LanguageTest::StartTranslation() { platform::StartTranslation(platform::LocaleFolderFor(TILEBLOOM_PROGRAM)); }
 
 std::vector<std::string> Lines(std::string_view text) {
   std::vector<std::string> lines;

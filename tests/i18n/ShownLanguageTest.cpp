@@ -65,8 +65,7 @@ class ShownLanguage : public LanguageTest {
 
 TEST_F(ShownLanguage, CongratulationBoxWithItsTimeAndButtons) {
   WindowGameHost host;
-  const std::string text =
-      std::string(game::kWinTextStart) + game::ElapsedText(8350) + std::string(game::kWinTextEnd);
+  const std::string text = std::string(game::kWinTextStart) + game::ElapsedText(8350) + std::string(game::kWinTextEnd);
   Script({[] {
     const auto box = ToolkitProbe::OpenMessageBox();
     ASSERT_TRUE(box.has_value());
@@ -76,8 +75,7 @@ TEST_F(ShownLanguage, CongratulationBoxWithItsTimeAndButtons) {
     EXPECT_TRUE(box->has_icon);
     ToolkitDriver::PressKey(Key::Enter);
   }});
-  EXPECT_EQ(host.ShowMessageBox(text, game::kWinCaption, game::kWinIcon, game::BoxButtons::YesNo,
-                                game::BoxAnswer::Yes),
+  EXPECT_EQ(host.ShowMessageBox(text, game::kWinCaption, game::kWinIcon, game::BoxButtons::YesNo, game::BoxAnswer::Yes),
             game::BoxAnswer::Yes);
 }
 

@@ -242,9 +242,9 @@ TEST_F(MainWindowTest, PointerIsTheGloveOverTilesOnly) {
     const char* cursor;
   };
   const std::vector<Case> cases = {
-      {"first tile", 30, 60, 11, "Glove.cur"},  {"last tile", 270, 285, 26, "Glove.cur"},
+      {"first tile", 30, 60, 11, "Glove.cur"}, {"last tile", 270, 285, 26, "Glove.cur"},
       {"panel edge", 10, 45, 1, ""},           {"set button", 20, 18, 3, ""},
-      {"Exit button", 280, 18, 9, ""},          {"window background", 301, 308, 0, ""},
+      {"Exit button", 280, 18, 9, ""},         {"window background", 301, 308, 0, ""},
   };
   std::vector<Step> steps;
   for (const Case& c : cases) {
@@ -263,8 +263,8 @@ TEST_F(MainWindowTest, HoverOnAFlatButtonRaisesItAndShowsItsTooltipAfterTheDelay
     int control;
     const char* tooltip;
   };
-  const std::vector<Case> cases = {{3, "Color Tiles"},         {4, "abc/123 Tiles"},   {5, "Shapes Tiles"},
-                                   {6, "Sesame Street Tiles"}, {7, "Food Tiles"},      {8, "Christmas Tiles"},
+  const std::vector<Case> cases = {{3, "Color Tiles"},         {4, "abc/123 Tiles"}, {5, "Shapes Tiles"},
+                                   {6, "Sesame Street Tiles"}, {7, "Food Tiles"},    {8, "Christmas Tiles"},
                                    {10, "About Tilebloom"},    {9, "Exit Tilebloom"}};
   std::vector<Step> steps;
   for (const Case& c : cases) {

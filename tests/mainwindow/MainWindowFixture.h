@@ -33,7 +33,7 @@ class MainWindowTest : public tilebloom::testing::ProgramTest {
   platform::Window& Main() const { return *main_; }
   void ClickControl(int control) const;
   void ClickTile(int slot) const { ClickControl(10 + slot); }
-  std::string Picture(int slot) const;       // the picture name tile `slot` shows
+  std::string Picture(int slot) const;        // the picture name tile `slot` shows
   std::vector<std::string> Pictures() const;  // all sixteen, slot 1 first
   Look TileLook(int slot) const;
   std::vector<std::uint32_t> TileCentre(int slot) const;  // the middle 21 by 21 pixels of a tile

@@ -1,7 +1,6 @@
 // The program's icon sizes carried for a window's icon list decode to what they claim to be.
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <gtest/gtest.h>
 
 #include <vector>

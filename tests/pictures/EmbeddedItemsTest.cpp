@@ -256,7 +256,8 @@ TEST(EmbeddedItems, FacesOfOneSetDifferFromOneAnother) {
   for (std::string prefix : {"", "L", "S", "X", "M", "F"}) {
     std::set<std::vector<std::uint32_t>> faces;
     for (int n = 1; n <= 8; ++n) {
-      const auto image = PictureDecoder::DecodePicture(*FindEmbedded(ItemKind::Picture, prefix + std::to_string(n) + "_BMP"));
+      const auto image =
+          PictureDecoder::DecodePicture(*FindEmbedded(ItemKind::Picture, prefix + std::to_string(n) + "_BMP"));
       ASSERT_TRUE(image);
       faces.insert(image->pixels);
     }

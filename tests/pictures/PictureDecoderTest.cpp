@@ -145,12 +145,23 @@ TEST(PictureDecoderTest, EmbeddedIconsAndCursorsDecodeAsSdlImageDecodesThem) {
 
 TEST(PictureDecoderTest, GeneratedIconsOfEveryDepthDecodeAsSdlImageDecodesThem) {
   const std::vector<std::vector<IconImage>> cases = {
-      {{32, 32, 1, 0, 2}},     {{5, 3, 1, 0, 2}},      {{32, 32, 4, 0, 16}},  {{7, 5, 4, 0, 16}},
-      {{3, 2, 4, 6, 6}},       {{32, 32, 8, 0, 0}},    {{5, 7, 8, 0, 0}},     {{9, 4, 8, 20, 20}},
-      {{16, 16, 24, 0, 0}},    {{5, 3, 24, 0, 0}},     {{16, 16, 32, 0, 0}},  {{3, 5, 32, 0, 0}},
-      {{1, 1, 1, 0, 2}},       {{33, 2, 1, 0, 2}},
+      {{32, 32, 1, 0, 2}},
+      {{5, 3, 1, 0, 2}},
+      {{32, 32, 4, 0, 16}},
+      {{7, 5, 4, 0, 16}},
+      {{3, 2, 4, 6, 6}},
+      {{32, 32, 8, 0, 0}},
+      {{5, 7, 8, 0, 0}},
+      {{9, 4, 8, 20, 20}},
+      {{16, 16, 24, 0, 0}},
+      {{5, 3, 24, 0, 0}},
+      {{16, 16, 32, 0, 0}},
+      {{3, 5, 32, 0, 0}},
+      {{1, 1, 1, 0, 2}},
+      {{33, 2, 1, 0, 2}},
       // The first entry with the most colours is drawn; 0 counts as 256.
-      {{8, 8, 4, 0, 16}, {8, 8, 8, 0, 0}}, {{8, 8, 8, 0, 0}, {8, 8, 4, 0, 16}},
+      {{8, 8, 4, 0, 16}, {8, 8, 8, 0, 0}},
+      {{8, 8, 8, 0, 0}, {8, 8, 4, 0, 16}},
       {{8, 8, 4, 0, 16}, {6, 6, 4, 0, 16}},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -171,8 +182,8 @@ TEST(PictureDecoderTest, CursorsKeepTheHotspotOfTheDrawnImage) {
 
 TEST(PictureDecoderTest, DamagedIconsAreRefusedWhereSdlImageRefusesThem) {
   // Every length cut off after the directory, for an icon whose rows need padding.
-  for (const IconImage image : {IconImage{5, 3, 4, 0, 16}, IconImage{33, 2, 1, 0, 2}, IconImage{3, 2, 24, 0, 0},
-                                IconImage{2, 2, 32, 0, 0}}) {
+  for (const IconImage image :
+       {IconImage{5, 3, 4, 0, 16}, IconImage{33, 2, 1, 0, 2}, IconImage{3, 2, 24, 0, 0}, IconImage{2, 2, 32, 0, 0}}) {
     const Bytes file = MakeIconFile(1, {image});
     for (std::size_t length = 22; length <= file.size(); ++length) {
       ExpectSameAsReference(std::span(file).first(length), false,
@@ -181,8 +192,8 @@ TEST(PictureDecoderTest, DamagedIconsAreRefusedWhereSdlImageRefusesThem) {
   }
   // Headers it does not take: another header size, compression, a bit count of 16, an offset past the end.
   const Bytes good = MakeIconFile(1, {{4, 4, 4, 0, 16}});
-  for (const auto& [at, value] : std::vector<std::pair<std::size_t, std::uint8_t>>{
-           {22, 12}, {22 + 16, 1}, {22 + 14, 16}, {18, 0xF0}}) {
+  for (const auto& [at, value] :
+       std::vector<std::pair<std::size_t, std::uint8_t>>{{22, 12}, {22 + 16, 1}, {22 + 14, 16}, {18, 0xF0}}) {
     Bytes damaged = good;
     damaged[at] = value;
     ExpectSameAsReference(damaged, false, "byte " + std::to_string(at));

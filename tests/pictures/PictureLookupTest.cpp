@@ -1,6 +1,5 @@
 // The lookup of picture names: the "~" rule, keys, kinds by extension, and the file branch.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -134,14 +133,15 @@ TEST_P(NameInUseTest, FindsItsItem) {
 INSTANTIATE_TEST_SUITE_P(Names, NameInUseTest, testing::ValuesIn(NamesInUse()),
                          [](const testing::TestParamInfo<NameCase>& param) {
                            std::string id;
-                           for (char ch : param.param.name) id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           for (char ch : param.param.name)
+                             id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                            return id + (param.param.from_definition ? "_definition" : "_run_time");
                          });
 
 TEST(PictureLookup, KeysReplaceDotsAndUpperCaseOnly) {
   const std::pair<const char*, const char*> cases[] = {
-      {"BACK.BMP", "BACK_BMP"}, {"m1.bmp", "M1_BMP"}, {"Exit.ico", "EXIT_ICO"}, {"trophy.ICO", "TROPHY_ICO"},
-      {"Glove.cur", "GLOVE_CUR"}, {"dir/a.b.c", "DIR/A_B_C"}, {"x-y z", "X-Y Z"}, {"", ""}};
+      {"BACK.BMP", "BACK_BMP"},   {"m1.bmp", "M1_BMP"},       {"Exit.ico", "EXIT_ICO"}, {"trophy.ICO", "TROPHY_ICO"},
+      {"Glove.cur", "GLOVE_CUR"}, {"dir/a.b.c", "DIR/A_B_C"}, {"x-y z", "X-Y Z"},       {"", ""}};
   for (const auto& [name, key] : cases) EXPECT_EQ(PictureLookup::KeyOf(name), key) << name;
 }
 
@@ -159,11 +159,17 @@ TEST(PictureLookup, TildeMarksEmbeddedNamesAndIsRemovedOnce) {
 
 TEST(PictureLookup, KindFollowsAtMostFourCharactersFromTheLastDot) {
   using Kind = std::optional<PictureKind>;
-  const std::pair<const char*, Kind> cases[] = {
-      {"~1.bmp", PictureKind::Picture}, {"BACK.BMP", PictureKind::Picture}, {"logo.GIF", PictureKind::Picture},
-      {"exit.ico", PictureKind::Icon},  {"a.b.Ico", PictureKind::Icon},     {"tile.bmpx", PictureKind::Picture},
-      {"x.png", std::nullopt},          {"~BACK", std::nullopt},            {"x.bm", std::nullopt},
-      {"glove.cur", std::nullopt},      {"", std::nullopt}};
+  const std::pair<const char*, Kind> cases[] = {{"~1.bmp", PictureKind::Picture},
+                                                {"BACK.BMP", PictureKind::Picture},
+                                                {"logo.GIF", PictureKind::Picture},
+                                                {"exit.ico", PictureKind::Icon},
+                                                {"a.b.Ico", PictureKind::Icon},
+                                                {"tile.bmpx", PictureKind::Picture},
+                                                {"x.png", std::nullopt},
+                                                {"~BACK", std::nullopt},
+                                                {"x.bm", std::nullopt},
+                                                {"glove.cur", std::nullopt},
+                                                {"", std::nullopt}};
   for (const auto& [name, kind] : cases) EXPECT_EQ(PictureLookup::KindOfControlPicture(name), kind) << name;
 }
 
@@ -195,9 +201,8 @@ class InTemporaryFolder : public testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tilebloom-pictures-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = std::filesystem::temp_directory_path() / ("tilebloom-pictures-" + std::to_string(::getpid()) + "-" +
+                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
     std::filesystem::current_path(folder_);
   }
@@ -250,7 +255,8 @@ TEST_F(InTemporaryFolder, DamagedOrForeignFileCountsAsMissing) {
 TEST_F(InTemporaryFolder, EmbeddedNameMissingFromTheCatalogueFallsBackToItsFile) {
   PictureLookup lookup;
   Write("extra.gif", *FindEmbedded(ItemKind::Picture, "LOGO_GIF"));
-  ExpectSameImage(lookup.FindControlPicture("~extra.gif", false), Embedded(ItemKind::Picture, "LOGO_GIF"), "~extra.gif");
+  ExpectSameImage(lookup.FindControlPicture("~extra.gif", false), Embedded(ItemKind::Picture, "LOGO_GIF"),
+                  "~extra.gif");
   ExpectSameImage(lookup.FindControlPicture("extra.gif", true), Embedded(ItemKind::Picture, "LOGO_GIF"), "definition");
 }
 

@@ -23,8 +23,12 @@ struct Case {
 };
 
 int Choose(const Case& c) {
-  return ChooseScale({.xft_dpi = c.xft_dpi, .gdk_scale = c.gdk_scale, .tilebloom_scale = c.tilebloom_scale,
-                      .usable = c.usable, .client = kMainClient, .frame = kFrame});
+  return ChooseScale({.xft_dpi = c.xft_dpi,
+                      .gdk_scale = c.gdk_scale,
+                      .tilebloom_scale = c.tilebloom_scale,
+                      .usable = c.usable,
+                      .client = kMainClient,
+                      .frame = kFrame});
 }
 
 TEST(DeviceScale, DpiRoundsToTheNearestScaleWithHalvesUp) {

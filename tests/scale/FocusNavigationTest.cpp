@@ -42,6 +42,7 @@ struct Move {
 
 // Tiles:  11 12 13 14 / 15 16 17 18 / 19 20 21 22 / 23 24 25 26.
 // Buttons from left to right: 3 4 5 6 7 8, then About (10) and Exit (9).
+// clang-format off
 constexpr Move kMainMoves[] = {
     // Corners of the grid: the outer sides stop, the top row goes up to the buttons.
     {11, Left, 11}, {11, Right, 12}, {11, Up, 4}, {11, Down, 15},
@@ -62,6 +63,7 @@ constexpr Move kMainMoves[] = {
     {10, Left, 8}, {10, Right, 9}, {10, Up, 10}, {10, Down, 14},
     {9, Left, 10}, {9, Right, 9}, {9, Up, 9}, {9, Down, 14},
 };
+// clang-format on
 
 TEST(FocusNavigation, MainWindowGridAndButtonRow) {
   for (const bool in_pixels : {false, true}) {
@@ -108,8 +110,8 @@ TEST(FocusNavigation, AboutWindowButtons) {
 // A message box's buttons: 75 by 23 pixels, 6 apart, numbered from 2.
 TEST(FocusNavigation, MessageBoxButtonRow) {
   const FocusTarget row[] = {{2, 40, 60, 75, 23}, {3, 121, 60, 75, 23}, {4, 202, 60, 75, 23}};
-  for (const Move& move : {Move{2, Right, 3}, Move{3, Right, 4}, Move{4, Right, 4}, Move{4, Left, 3},
-                           Move{3, Left, 2}, Move{2, Left, 2}, Move{3, Up, 3}, Move{3, Down, 3}}) {
+  for (const Move& move : {Move{2, Right, 3}, Move{3, Right, 4}, Move{4, Right, 4}, Move{4, Left, 3}, Move{3, Left, 2},
+                           Move{2, Left, 2}, Move{3, Up, 3}, Move{3, Down, 3}}) {
     EXPECT_EQ(NextFocus(row, move.from, move.direction), move.to) << move.from;
   }
   EXPECT_EQ(NextFocus(row, 7, Right), 7);  // a focus not among the targets stays

@@ -1,6 +1,8 @@
 // The desktop's scale settings read from a real X server's resources and the environment.
 // gtest first: Xlib's macros (None, Bool) would break its headers.
+// clang-format off
 #include <gtest/gtest.h>
+// clang-format on
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

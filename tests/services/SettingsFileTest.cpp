@@ -147,8 +147,7 @@ const std::string kWritten = "[__Dont_Touch_Me__]\nSectors=0\n";
 // and leaves it as it was unless it is a link to where a file may be created.
 TEST_F(SettingsFileTest, AnythingButAWritableRegularFileAtTheSettingsPathIsLeftAsItIs) {
   using std::filesystem::file_type;
-  const std::string over_cap =
-      kOneEntry + std::string(platform::ProfileFile::kMaxFileSize + 1 - kOneEntry.size(), ';');
+  const std::string over_cap = kOneEntry + std::string(platform::ProfileFile::kMaxFileSize + 1 - kOneEntry.size(), ';');
   const std::string utf16("\xFF\xFE[\0_\0]\0\r\0\n\0", 12);
   const std::vector<PathCase> cases = {
       {"FIFO", [](auto& ini, auto&) { ASSERT_EQ(mkfifo(ini.c_str(), 0600), 0); }, 0,

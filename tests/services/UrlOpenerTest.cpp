@@ -36,8 +36,8 @@ TEST_F(RealOpenerTest, HandsTheAddressToXdgOpenAsOneArgumentWithoutAShellAndWith
   // A stand-in xdg-open that writes down its arguments.
   const auto tools = root_ / "bin";
   const auto record = root_ / "record";
-  Write(tools / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() +
-                                ".tmp' && mv '" + record.string() + ".tmp' '" + record.string() + "'\n");
+  Write(tools / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() + ".tmp' && mv '" +
+                                record.string() + ".tmp' '" + record.string() + "'\n");
   std::filesystem::permissions(tools / "xdg-open", std::filesystem::perms(0755));
   test_support::ScopedEnvironment path("PATH", tools.string() + ":/usr/bin:/bin");
 

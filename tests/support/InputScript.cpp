@@ -38,8 +38,8 @@ std::unique_ptr<platform::ScopedIdleHook>& Hook() {
 void ExpectFinished() {
   const auto& current = Current();
   if (current == nullptr) return;
-  EXPECT_TRUE(current->Done()) << "the input script stopped after " << current->run << " of "
-                               << current->total << " steps";
+  EXPECT_TRUE(current->Done()) << "the input script stopped after " << current->run << " of " << current->total
+                               << " steps";
 }
 
 }  // namespace

@@ -13,24 +13,39 @@ using platform::Rgb;
 using platform::WindowDef;
 
 WindowDef SampleWindows::Board() {
-  WindowDef def{.caption = std::string("Sample board"), .width = 202, .height = 190,
-                .background = {255, 255, 128}, .auto_redisplay = true};
+  WindowDef def{.caption = std::string("Sample board"),
+                .width = 202,
+                .height = 190,
+                .background = {255, 255, 128},
+                .auto_redisplay = true};
+  // clang-format off
   def.controls = {
       {.kind = ControlKind::Panel, .x = 3, .y = 25, .width = 196, .height = 163, .fill = Rgb{255, 0, 0},
        .sunken_edge = true},
       {.kind = ControlKind::PushButton, .x = -10, .y = -10, .width = 5, .height = 5, .default_button = true},
   };
+  // clang-format on
   const int button_x[] = {1, 25, 49, 74, 100, 125, 175, 150};
   for (int number = 3; number <= 10; ++number) {
-    def.controls.push_back({.kind = ControlKind::PushButton, .x = button_x[number - 3], .y = 2, .width = 25,
-                            .height = 21, .picture = "b" + std::to_string(number) + ".ico",
-                            .tooltip = "Button " + std::to_string(number), .flat = true,
+    def.controls.push_back({.kind = ControlKind::PushButton,
+                            .x = button_x[number - 3],
+                            .y = 2,
+                            .width = 25,
+                            .height = 21,
+                            .picture = "b" + std::to_string(number) + ".ico",
+                            .tooltip = "Button " + std::to_string(number),
+                            .flat = true,
                             .close_action = number == 9});
   }
   for (int k = 1; k <= 16; ++k) {
-    def.controls.push_back({.kind = ControlKind::CheckPicture, .x = 17 + 42 * ((k - 1) % 4),
-                            .y = 35 + 36 * ((k - 1) / 4), .width = 41, .height = 36, .picture = "tile.bmp",
-                            .cursor = "pointer.cur", .binding = k - 1});
+    def.controls.push_back({.kind = ControlKind::CheckPicture,
+                            .x = 17 + 42 * ((k - 1) % 4),
+                            .y = 35 + 36 * ((k - 1) / 4),
+                            .width = 41,
+                            .height = 36,
+                            .picture = "tile.bmp",
+                            .cursor = "pointer.cur",
+                            .binding = k - 1});
   }
   return def;
 }
@@ -40,10 +55,18 @@ WindowDef SampleWindows::Card() {
   const FontSpec link{.weight = 700, .underline = true};
   const FontSpec big_link{.points = 10, .weight = 700, .underline = true};
   const auto line = [](int x, int y, const char* text, const FontSpec& font, Rgb colour, int height) {
-    return ControlDef{.kind = ControlKind::Text, .x = x, .y = y, .width = kNatural, .height = height,
-                      .text = text, .font = font, .text_colour = colour, .transparent = true};
+    return ControlDef{.kind = ControlKind::Text,
+                      .x = x,
+                      .y = y,
+                      .width = kNatural,
+                      .height = height,
+                      .text = text,
+                      .font = font,
+                      .text_colour = colour,
+                      .transparent = true};
   };
   WindowDef def{.width = 155, .height = 124, .background = {255, 255, 128}};
+  // clang-format off
   def.controls = {
       {.kind = ControlKind::Panel, .x = 3, .y = 3, .width = 148, .height = 94, .fill = Rgb{0, 0, 0},
        .sunken_edge = true},
@@ -56,6 +79,7 @@ WindowDef SampleWindows::Card() {
       {.kind = ControlKind::PushButton, .x = 122, .y = 99, .width = 29, .height = 21, .picture = "Exit.ico",
        .tooltip = "Return", .flat = true, .default_button = true, .close_action = true},
   };
+  // clang-format on
   return def;
 }
 

@@ -32,13 +32,13 @@ TEST_F(LooksTest, PanelHasASunkenEdgeAroundItsFill) {
   const Box panel = window_.ControlBox(1);
   const int right = panel.x + panel.width - 1;
   const int bottom = panel.y + panel.height - 1;
-  EXPECT_EQ(PixelAt(shot, panel.x, panel.y + 20), kGrey);          // outer, lowered: shadow top-left
-  EXPECT_EQ(PixelAt(shot, panel.x + 1, panel.y + 20), kBlack);     // inner: dark shadow
-  EXPECT_EQ(PixelAt(shot, right, panel.y + 20), kWhite);           // outer bottom-right: highlight
-  EXPECT_EQ(PixelAt(shot, right - 1, panel.y + 20), kFace);        // inner bottom-right: light
+  EXPECT_EQ(PixelAt(shot, panel.x, panel.y + 20), kGrey);       // outer, lowered: shadow top-left
+  EXPECT_EQ(PixelAt(shot, panel.x + 1, panel.y + 20), kBlack);  // inner: dark shadow
+  EXPECT_EQ(PixelAt(shot, right, panel.y + 20), kWhite);        // outer bottom-right: highlight
+  EXPECT_EQ(PixelAt(shot, right - 1, panel.y + 20), kFace);     // inner bottom-right: light
   EXPECT_EQ(PixelAt(shot, panel.x + 20, bottom), kWhite);
-  EXPECT_EQ(PixelAt(shot, panel.x + 2, panel.y + 3), 0xFF0000u);   // the red fill
-  EXPECT_EQ(PixelAt(shot, panel.x - 1, panel.y + 20), kYellow);    // the window's background
+  EXPECT_EQ(PixelAt(shot, panel.x + 2, panel.y + 3), 0xFF0000u);  // the red fill
+  EXPECT_EQ(PixelAt(shot, panel.x - 1, panel.y + 20), kYellow);   // the window's background
 }
 
 TEST_F(LooksTest, FlatButtonShowsItsBorderOnlyUnderThePointerAndSinksWhileHeld) {

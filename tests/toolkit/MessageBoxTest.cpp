@@ -68,7 +68,8 @@ TEST_F(ToolkitTest, YesNoBoxAnsweredByKeys) {
   };
   const std::vector<Case> cases = {
       {"Enter", {[] { ToolkitDriver::PressKey(Key::Enter); }}, MessageAnswer::Yes},
-      {"Tab Enter", {[] { ToolkitDriver::PressKey(Key::Tab); }, [] { ToolkitDriver::PressKey(Key::Enter); }},
+      {"Tab Enter",
+       {[] { ToolkitDriver::PressKey(Key::Tab); }, [] { ToolkitDriver::PressKey(Key::Enter); }},
        MessageAnswer::No},
       {"Shift+Tab twice, Space",
        {[] { ToolkitDriver::PressKey(Key::Tab, true); }, [] { ToolkitDriver::PressKey(Key::Tab, true); },
@@ -76,7 +77,8 @@ TEST_F(ToolkitTest, YesNoBoxAnsweredByKeys) {
        MessageAnswer::Yes},
       {"N", {[] { ToolkitDriver::PressLetter('n'); }}, MessageAnswer::No},
       {"Alt+N", {[] { ToolkitDriver::PressLetter('N', true); }}, MessageAnswer::No},
-      {"Alt+Y after Tab", {[] { ToolkitDriver::PressKey(Key::Tab); }, [] { ToolkitDriver::PressLetter('y', true); }},
+      {"Alt+Y after Tab",
+       {[] { ToolkitDriver::PressKey(Key::Tab); }, [] { ToolkitDriver::PressLetter('y', true); }},
        MessageAnswer::Yes},
   };
   for (const Case& c : cases) {
@@ -126,8 +128,8 @@ TEST_F(ToolkitTest, BoxShowsItsCaptionLinesButtonsAndDefault) {
   AskPlayAgain();
   ASSERT_TRUE(seen.has_value());
   EXPECT_EQ(seen->caption, "WOW");
-  EXPECT_EQ(seen->lines, (std::vector<std::string>{"CONGRATULATIONS!", "You did it in  0:01:23", "",
-                                                   "Do you want to play again?"}));
+  EXPECT_EQ(seen->lines,
+            (std::vector<std::string>{"CONGRATULATIONS!", "You did it in  0:01:23", "", "Do you want to play again?"}));
   EXPECT_EQ(seen->buttons, (std::vector<std::string>{"&Yes", "&No"}));
   EXPECT_EQ(seen->default_button, MessageAnswer::Yes);
   EXPECT_TRUE(seen->has_icon);

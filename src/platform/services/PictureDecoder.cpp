@@ -69,7 +69,8 @@ int IsBitmap(SDL_RWops* source) {
 SDL_Surface* LoadBitmap(SDL_RWops* source) { return SDL_LoadBMP_RW(source, 0); }
 
 bool LooksLikeGif(std::span<const std::uint8_t> bytes) {
-  return bytes.size() >= 6 && (std::memcmp(bytes.data(), "GIF87a", 6) == 0 || std::memcmp(bytes.data(), "GIF89a", 6) == 0);
+  return bytes.size() >= 6 &&
+         (std::memcmp(bytes.data(), "GIF87a", 6) == 0 || std::memcmp(bytes.data(), "GIF89a", 6) == 0);
 }
 
 // SDL_image, opened at the first GIF; nothing when it cannot be loaded.

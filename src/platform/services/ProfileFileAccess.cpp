@@ -111,8 +111,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& target) {
       continue;
     }
     const long writer = std::strtol(std::string(rest.substr(0, dash)).c_str(), nullptr, 10);
-    const bool gone =
-        writer == getpid() || (writer > 0 && kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH);
+    const bool gone = writer == getpid() || (writer > 0 && kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH);
     struct stat info {};
     const std::filesystem::path path = folder / name;
     if (gone && lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(path.c_str());
@@ -159,8 +158,7 @@ class FileSizeSignalIgnored {
 
 // Writes `contents` to a temporary file beside `target` and renames it over `target`, which is
 // no link. An existing file keeps its mode `old_mode`; a new one gets the usual one.
-bool WriteAndRename(const std::filesystem::path& target, std::string_view contents,
-                    std::optional<mode_t> old_mode) {
+bool WriteAndRename(const std::filesystem::path& target, std::string_view contents, std::optional<mode_t> old_mode) {
   std::filesystem::path temporary;
   const FileSizeSignalIgnored no_signal;
   const int fd = CreateTemporary(target, temporary);
@@ -186,8 +184,7 @@ ProfileRead ReadProfileBytes(const std::filesystem::path& path, std::size_t max_
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ProfileRead::kMissing : ProfileRead::kRefused;
   struct stat info {};
   bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) <= max_size &&
-            ReadAll(fd, static_cast<std::size_t>(info.st_size), max_size, contents) &&
-            !StartsWithUtf16Mark(contents);
+            ReadAll(fd, static_cast<std::size_t>(info.st_size), max_size, contents) && !StartsWithUtf16Mark(contents);
   close(fd);
   if (!ok) {
     contents.clear();

@@ -73,8 +73,7 @@ LineMeaning Meaning(std::string_view text, bool first_line) {
   if (text[start] == '[') {
     const std::size_t close = text.find(']', start);
     if (close == std::string_view::npos) return {};
-    return {LineKind::kSection,
-            Cut(Trim(text.substr(start + 1, close - start - 1)), ProfileFileText::kMaxNameLength)};
+    return {LineKind::kSection, Cut(Trim(text.substr(start + 1, close - start - 1)), ProfileFileText::kMaxNameLength)};
   }
   const std::size_t equals = text.find('=', start);
   if (equals == std::string_view::npos) return {};
@@ -85,8 +84,7 @@ LineMeaning Meaning(std::string_view text, bool first_line) {
 }
 
 bool HasOuterBlank(std::string_view name) {
-  return kBlanks.find(name.front()) != std::string_view::npos ||
-         kBlanks.find(name.back()) != std::string_view::npos;
+  return kBlanks.find(name.front()) != std::string_view::npos || kBlanks.find(name.back()) != std::string_view::npos;
 }
 
 // Whether a name written into its line reads back as itself.
@@ -145,8 +143,7 @@ void ProfileFileText::Index() {
       headers_.push_back(Header{offset, HashFolded(meaning.name), offset, 0, false});
     } else if (meaning.kind == LineKind::kKey && !headers_.empty()) {
       headers_.back().anchor = offset;
-      key_lines_.push_back(
-          KeyLine{static_cast<std::uint32_t>(headers_.size() - 1), HashFolded(meaning.name), offset});
+      key_lines_.push_back(KeyLine{static_cast<std::uint32_t>(headers_.size() - 1), HashFolded(meaning.name), offset});
     }
     pos = line.next;
   }
@@ -164,8 +161,7 @@ void ProfileFileText::Index() {
     return headers_[a].hash == headers_[b].hash &&
            CompareFolded(SectionName(headers_[a]), SectionName(headers_[b])) == 0;
   };
-  section_order_.erase(std::unique(section_order_.begin(), section_order_.end(), same_section),
-                       section_order_.end());
+  section_order_.erase(std::unique(section_order_.begin(), section_order_.end(), same_section), section_order_.end());
   for (const std::uint32_t first : section_order_) headers_[first].first = true;
 
   std::erase_if(key_lines_, [this](const KeyLine& line) { return !headers_[line.header].first; });
@@ -180,20 +176,18 @@ void ProfileFileText::Index() {
     return order != 0 ? order < 0 : a.offset < b.offset;
   });
   key_lines_.erase(std::unique(key_lines_.begin(), key_lines_.end(),
-                               [&compare_keys](const KeyLine& a, const KeyLine& b) {
-                                 return compare_keys(a, b) == 0;
-                               }),
+                               [&compare_keys](const KeyLine& a, const KeyLine& b) { return compare_keys(a, b) == 0; }),
                    key_lines_.end());
   for (const KeyLine& line : key_lines_) ++headers_[line.header].key_count;
 }
 
 std::uint32_t ProfileFileText::FindSection(std::string_view section) const {
   const std::uint32_t hash = HashFolded(section);
-  const auto found = std::lower_bound(
-      section_order_.begin(), section_order_.end(), hash, [this, section](std::uint32_t index, std::uint32_t h) {
-        if (headers_[index].hash != h) return headers_[index].hash < h;
-        return CompareFolded(SectionName(headers_[index]), section) < 0;
-      });
+  const auto found = std::lower_bound(section_order_.begin(), section_order_.end(), hash,
+                                      [this, section](std::uint32_t index, std::uint32_t h) {
+                                        if (headers_[index].hash != h) return headers_[index].hash < h;
+                                        return CompareFolded(SectionName(headers_[index]), section) < 0;
+                                      });
   if (found == section_order_.end() || headers_[*found].hash != hash ||
       CompareFolded(SectionName(headers_[*found]), section) != 0) {
     return kNone;
@@ -232,8 +226,7 @@ std::optional<std::string> ProfileFileText::Find(std::string_view section, std::
   return FileValue(line);
 }
 
-std::string ProfileFileText::Get(std::string_view section, std::string_view key,
-                                 std::string_view default_text) const {
+std::string ProfileFileText::Get(std::string_view section, std::string_view key, std::string_view default_text) const {
   std::optional<std::string> value = Find(Cut(section, kMaxNameLength), Cut(key, kMaxNameLength));
   return value ? std::move(*value) : std::string(Cut(default_text, kMaxValueLength));
 }

@@ -94,11 +94,11 @@ class ProfileFileText {
   std::string FileValue(std::uint32_t line) const;
 
   std::string contents_;
-  std::string ending_ = "\n";  // the ending new lines get: the text's first one
-  std::vector<Header> headers_;             // every section line, in text order
+  std::string ending_ = "\n";                 // the ending new lines get: the text's first one
+  std::vector<Header> headers_;               // every section line, in text order
   std::vector<std::uint32_t> section_order_;  // first sections, by hash and folded name
-  std::vector<KeyLine> key_lines_;          // by header, hash and folded name
-  std::vector<Edit> edits_;                 // in the order of their first write
+  std::vector<KeyLine> key_lines_;            // by header, hash and folded name
+  std::vector<Edit> edits_;                   // in the order of their first write
   std::map<std::pair<std::string, std::string>, std::size_t> edit_index_;  // folded names to edits_
   std::set<std::uint32_t> headers_with_added_keys_;
   std::set<std::string> new_sections_;  // folded names

@@ -17,8 +17,8 @@ std::int32_t SystemClock::Now() const {
   if (hundredths < 0 || hundredths > 99) hundredths = 0;  // to_time_t may round rather than truncate
   // A leap second reads as second 59 so the value stays on the scale.
   const int second_of_minute = local.tm_sec > 59 ? 59 : local.tm_sec;
-  return static_cast<std::int32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + second_of_minute) * 100 +
-                                   hundredths + 1);
+  return static_cast<std::int32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + second_of_minute) * 100 + hundredths +
+                                   1);
 }
 
 void SystemClock::Pause(int hundredths) const {

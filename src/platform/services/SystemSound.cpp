@@ -42,8 +42,7 @@ struct Canberra {
     play = reinterpret_cast<decltype(play)>(dlsym(library, "ca_context_play"));
     destroy = reinterpret_cast<decltype(destroy)>(dlsym(library, "ca_context_destroy"));
     // The library stays loaded: its context lives until the program ends.
-    return create != nullptr && change_props != nullptr && open != nullptr && play != nullptr &&
-           destroy != nullptr;
+    return create != nullptr && change_props != nullptr && open != nullptr && play != nullptr && destroy != nullptr;
   }
 };
 
@@ -67,8 +66,8 @@ class CanberraPlayer final : public SoundPlayer {
       context_ = nullptr;
       return false;
     }
-    canberra_.change_props(context_, CA_PROP_APPLICATION_NAME, "Tilebloom", CA_PROP_APPLICATION_ID,
-                           "tilebloom", nullptr);
+    canberra_.change_props(context_, CA_PROP_APPLICATION_NAME, "Tilebloom", CA_PROP_APPLICATION_ID, "tilebloom",
+                           nullptr);
     // Opening loads the driver; a failure here shows again at play and is ignored there.
     canberra_.open(context_);
     QuietAlsaIfLoaded();

@@ -10,7 +10,8 @@ namespace {
 std::string Lower(std::string_view name) {
   std::string lower(name);
   if (!lower.empty() && lower.front() == '~') lower.erase(0, 1);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lower;
 }
 

@@ -23,8 +23,8 @@ struct MessageBoxInfo {
 
 class ToolkitProbe {
  public:
-  static int Hovered(const Window& window);    // 0 for none
-  static int Pressed(const Window& window);    // push button or check control held down
+  static int Hovered(const Window& window);  // 0 for none
+  static int Pressed(const Window& window);  // push button or check control held down
   static int Focused(const Window& window);
   static bool FocusMarkShown(const Window& window);
   static std::string Tooltip(const Window& window);  // empty while none is shown

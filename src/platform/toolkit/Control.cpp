@@ -14,9 +14,9 @@ namespace {
 SDL_Cursor* MakeCursor(const CursorImage& cursor) {
   const Image& image = cursor.image;
   if (image.width <= 0 || image.height <= 0) return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height, 32, image.width * 4,
-      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height, 32,
+                                         image.width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return nullptr;
   SDL_Cursor* made = SDL_CreateColorCursor(surface, cursor.hotspot_x, cursor.hotspot_y);
   SDL_FreeSurface(surface);

@@ -27,8 +27,8 @@ struct ControlLook {
 
   // What input and bound values make of the control.
   bool hovered = false;
-  bool held = false;          // pressed with the pointer still over it
-  bool on = false;            // a check control whose byte is non-zero
+  bool held = false;  // pressed with the pointer still over it
+  bool on = false;    // a check control whose byte is non-zero
   bool focus_mark = false;
   bool default_look = false;  // the extra dark outline of the default button
 };

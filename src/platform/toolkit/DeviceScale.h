@@ -18,9 +18,9 @@ struct ScaleInputs {
   std::optional<std::string> xft_dpi;          // the X resource Xft.dpi
   std::optional<std::string> gdk_scale;        // the environment's GDK_SCALE
   std::optional<std::string> tilebloom_scale;  // the environment's TILEBLOOM_SCALE
-  PixelSize usable;  // the screen's usable area; a side of 0 or less means unknown, no limit
-  PixelSize client;  // the window's client area at scale 1
-  PixelSize frame;   // what the window manager's frame adds around it (it does not scale)
+  PixelSize usable;                            // the screen's usable area; a side of 0 or less means unknown, no limit
+  PixelSize client;                            // the window's client area at scale 1
+  PixelSize frame;                             // what the window manager's frame adds around it (it does not scale)
 };
 
 // The scale N >= 1: TILEBLOOM_SCALE if valid, else Xft.dpi if valid, else GDK_SCALE if valid,

@@ -17,7 +17,7 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  int Height() const;   // full line height
+  int Height() const;  // full line height
   int Ascent() const;
   int TextWidth(std::string_view text) const;
   // The text in one colour on a see-through background.

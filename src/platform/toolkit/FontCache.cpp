@@ -65,8 +65,7 @@ void SayNoFontOnce() {
   static bool said = false;
   if (said) return;
   said = true;
-  std::fputs("tilebloom: no usable font found, so texts stay blank; install fonts-liberation2 to see them.\n",
-             stderr);
+  std::fputs("tilebloom: no usable font found, so texts stay blank; install fonts-liberation2 to see them.\n", stderr);
 }
 
 }  // namespace

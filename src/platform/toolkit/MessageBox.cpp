@@ -84,7 +84,9 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
 
   // Control 1 is the icon, the buttons follow, then one text per line; message text shows "&"
   // as it stands. Boxes are placed in pixels once the window is built.
-  MessageBoxState state{.caption = std::string(caption), .lines = lines, .default_button = default_button,
+  MessageBoxState state{.caption = std::string(caption),
+                        .lines = lines,
+                        .default_button = default_button,
                         .has_icon = icon_picture != nullptr};
   def.controls.push_back({.kind = ControlKind::Image});
   int default_number = kFirstButton;

@@ -44,7 +44,8 @@ std::vector<std::string> TextWrap::Lines(std::string_view text, int max_width, c
   std::size_t start = 0;
   while (true) {
     const std::size_t bar = text.find('|', start);
-    const std::string_view line = text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+    const std::string_view line =
+        text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
     WrapOne(line, max_width, measure, lines);
     if (bar == std::string_view::npos) break;
     start = bar + 1;

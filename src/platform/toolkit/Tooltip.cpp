@@ -25,9 +25,9 @@ void Tooltip::Show(const std::string& text, Font* font, int x, int y) {
     x = std::clamp(x, screen.x, std::max(screen.x, screen.x + screen.w - width));
     y = std::clamp(y, screen.y, std::max(screen.y, screen.y + screen.h - height));
   }
-  window_ = SDL_CreateWindow("", x, y, width, height,
-                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP |
-                                 SDL_WINDOW_SKIP_TASKBAR);
+  window_ =
+      SDL_CreateWindow("", x, y, width, height,
+                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
   if (window_ == nullptr) {
     // Some drivers refuse the tooltip type; a plain borderless window does the same job.
     window_ = SDL_CreateWindow("", x, y, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);

@@ -34,26 +34,26 @@ struct ControlDef {
   std::string cursor;                       // pointer name; empty for the standard arrow
   std::string tooltip;
   std::string text;
-  std::optional<FontSpec> font;             // none: the window's font
-  std::optional<Rgb> text_colour;           // none: the default window-text colour
-  bool transparent = false;                 // the background behind the control shows through
-  std::optional<Rgb> fill;                  // panels: the fill colour
-  bool sunken_edge = false;                 // panels: lowered outer and inner bevel, one pixel each
-  bool flat = false;                        // push buttons: border only under the pointer
-  bool default_button = false;              // pressed by Enter unless a push button has the focus
-  bool close_action = false;                // asks the window to close when released
-  int binding = kUnbound;                   // index into the window's bound bytes
-  bool access_marks = true;                 // "&" marks the access key; false shows the text as it stands
+  std::optional<FontSpec> font;    // none: the window's font
+  std::optional<Rgb> text_colour;  // none: the default window-text colour
+  bool transparent = false;        // the background behind the control shows through
+  std::optional<Rgb> fill;         // panels: the fill colour
+  bool sunken_edge = false;        // panels: lowered outer and inner bevel, one pixel each
+  bool flat = false;               // push buttons: border only under the pointer
+  bool default_button = false;     // pressed by Enter unless a push button has the focus
+  bool close_action = false;       // asks the window to close when released
+  int binding = kUnbound;          // index into the window's bound bytes
+  bool access_marks = true;        // "&" marks the access key; false shows the text as it stands
 };
 
 struct WindowDef {
-  std::optional<std::string> caption;       // none: no title bar
-  std::string name;                         // without a caption: the name task switchers read
-  int width = 0, height = 0;                // client area in dialog units
+  std::optional<std::string> caption;  // none: no title bar
+  std::string name;                    // without a caption: the name task switchers read
+  int width = 0, height = 0;           // client area in dialog units
   FontSpec font;
   Rgb background{255, 255, 255};
-  bool auto_redisplay = false;              // redraw bound controls after every event
-  std::vector<ControlDef> controls;         // control n is controls[n - 1]
+  bool auto_redisplay = false;       // redraw bound controls after every event
+  std::vector<ControlDef> controls;  // control n is controls[n - 1]
 };
 
 }  // namespace tilebloom::platform

@@ -21,8 +21,8 @@ bool Overlaps(const Box& a, const Box& b) {
 
 }  // namespace
 
-WindowInput::WindowInput(const Window& owner, WindowLayout& layout, WindowTooltips& tooltips,
-                         WindowPainting& painting, std::span<std::uint8_t> bound)
+WindowInput::WindowInput(const Window& owner, WindowLayout& layout, WindowTooltips& tooltips, WindowPainting& painting,
+                         std::span<std::uint8_t> bound)
     : owner_(owner), layout_(layout), tooltips_(tooltips), painting_(painting), bound_(bound) {}
 
 void WindowInput::SetHover(int control) {

@@ -69,8 +69,7 @@ Control& WindowLayout::Add(int number, const ControlDef& def) {
   if (!def.picture.empty()) {
     control.SetPicture(def.picture, source != nullptr ? source->ControlPicture(def.picture, true) : nullptr);
   }
-  control.SetCursor(def.cursor,
-                    !def.cursor.empty() && source != nullptr ? source->Cursor(def.cursor, true) : nullptr);
+  control.SetCursor(def.cursor, !def.cursor.empty() && source != nullptr ? source->Cursor(def.cursor, true) : nullptr);
 
   Box box{units_.ToPixelsX(def.x), units_.ToPixelsY(def.y), units_.ToPixelsX(def.width), units_.ToPixelsY(def.height)};
   const bool text_sized = def.kind == ControlKind::Text;

@@ -43,11 +43,13 @@ void WindowPainting::Paint() {
                      .flat = def.flat};
     look.hovered = enabled && input_.Hovered() == control.Number();
     look.held = input_.HeldInside() == control.Number() && control.Number() != 0;
-    if (def.kind == ControlKind::CheckPicture && def.binding >= 0 && static_cast<std::size_t>(def.binding) < bound_.size()) {
+    if (def.kind == ControlKind::CheckPicture && def.binding >= 0 &&
+        static_cast<std::size_t>(def.binding) < bound_.size()) {
       look.on = bound_[static_cast<std::size_t>(def.binding)] != 0;
     }
     look.focus_mark = input_.FocusCues() && focus == control.Number() && control.IsButtonLike();
-    look.default_look = def.kind == ControlKind::PushButton && (push_focused ? focus == control.Number() : def.default_button);
+    look.default_look =
+        def.kind == ControlKind::PushButton && (push_focused ? focus == control.Number() : def.default_button);
     painter.Paint(look);
   }
   painted_ = true;

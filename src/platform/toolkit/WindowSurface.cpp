@@ -34,8 +34,7 @@ void WindowSurface::Present(SDL_Window* window, const Image& client, int frame) 
   if (surface == nullptr || client.width <= 0 || client.height <= 0) return;
   if (frame > 0) {
     // The classic dialog frame: a raised outer bevel, then the button face.
-    SDL_FillRect(surface, nullptr,
-                 SDL_MapRGB(surface->format, 192, 192, 192));
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 192, 192, 192));
     FillEdge(surface, 0, kButtonFace, kDarkShadow);
     FillEdge(surface, 1, kHighlight, kShadow);
   }
@@ -43,8 +42,8 @@ void WindowSurface::Present(SDL_Window* window, const Image& client, int frame) 
   const int height = std::min(client.height, surface->h - frame);
   if (width > 0 && height > 0) {
     SDL_LockSurface(surface);
-    auto* target = static_cast<Uint8*>(surface->pixels) + frame * surface->pitch +
-                   frame * surface->format->BytesPerPixel;
+    auto* target =
+        static_cast<Uint8*>(surface->pixels) + frame * surface->pitch + frame * surface->format->BytesPerPixel;
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, client.pixels.data(), client.width * 4,
                       surface->format->format, target, surface->pitch);
     SDL_UnlockSurface(surface);

@@ -92,8 +92,7 @@ void SetOwned(const X11Target& x, const X11Target& owner) {
 // bytes into WM_NAME as if they were Latin-1: a "©" would read as two characters.)
 void SetName(const X11Target& x, const std::string& name) {
   XChangeProperty(x.display, x.window, Intern(x.display, "_NET_WM_NAME"), Intern(x.display, "UTF8_STRING"), 8,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(name.data()),
-                  static_cast<int>(name.size()));
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(name.data()), static_cast<int>(name.size()));
   char* list[] = {const_cast<char*>(name.c_str())};
   XTextProperty legacy{};
   if (Xutf8TextListToTextProperty(x.display, list, 1, XStdICCTextStyle, &legacy) == Success) {
