@@ -1,66 +1,68 @@
-// The program's icon sizes carried for a window's icon list decode to what they claim to be.
+// The program's icon sizes carried for a window's icon list: each decodes, as the program decodes
+// it, to exactly the picture installed for the desktop at that size.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/services/PictureDecoder.h"
 #include "resources/AppIconImages.h"
 
 namespace tilebloom {
 namespace {
 
-struct Decoded {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> alpha;  // one value per pixel, rows top-down
-};
-
-Decoded DecodePng(std::span<const std::uint8_t> png) {
-  Decoded out;
-  SDL_RWops* source = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-  if (source == nullptr || !IMG_isPNG(source)) {
-    if (source != nullptr) SDL_RWclose(source);
-    return out;
-  }
-  SDL_Surface* surface = IMG_LoadPNG_RW(source);
-  SDL_RWclose(source);
-  if (surface == nullptr) return out;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+// The installed PNG of that size, decoded by SDL_image as the reference.
+std::optional<platform::Image> InstalledPng(int size) {
+  const std::string path = std::string(TILEBLOOM_APP_ICON_DIR) + "/tilebloom-" + std::to_string(size) + ".png";
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (surface == nullptr) return std::nullopt;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
-  if (rgba == nullptr) return out;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) out.alpha.push_back(row[x * 4 + 3]);
+  if (argb == nullptr) return std::nullopt;
+  platform::Image image;
+  image.width = argb->w;
+  image.height = argb->h;
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    image.pixels.insert(image.pixels.end(), row, row + argb->w);
   }
-  SDL_FreeSurface(rgba);
-  return out;
+  SDL_FreeSurface(argb);
+  return image;
 }
 
-TEST(AppIconImages, EverySizeDecodesToASquareOfThatSizeSmallestFirst) {
+TEST(AppIconImages, EverySizeDecodesToTheInstalledPictureOfThatSizeSmallestFirst) {
   std::vector<int> sizes;
-  for (const auto& image : resources::AppIconImages()) {
-    sizes.push_back(image.size);
-    const Decoded decoded = DecodePng(image.png);
-    ASSERT_EQ(decoded.width, image.size) << "the " << image.size << "-pixel icon";
-    ASSERT_EQ(decoded.height, image.size) << "the " << image.size << "-pixel icon";
-    const int middle = image.size / 2;
-    EXPECT_EQ(decoded.alpha[static_cast<std::size_t>(middle * image.size + middle)], 255)
-        << "the centre of the " << image.size << "-pixel icon is drawn";
-    EXPECT_EQ(decoded.alpha[0], 0) << "the corner of the " << image.size << "-pixel icon is see-through";
+  for (const auto& icon : resources::AppIconImages()) {
+    sizes.push_back(icon.size);
+    const auto carried = platform::PictureDecoder::DecodePicture(icon.bmp);
+    ASSERT_TRUE(carried) << "the " << icon.size << "-pixel icon";
+    ASSERT_EQ(carried->width, icon.size);
+    ASSERT_EQ(carried->height, icon.size);
+    const auto installed = InstalledPng(icon.size);
+    ASSERT_TRUE(installed) << "tilebloom-" << icon.size << ".png: " << IMG_GetError();
+    // Alpha included: a bitmap whose alpha SDL dropped would come out opaque all over.
+    EXPECT_TRUE(carried->pixels == installed->pixels) << "the " << icon.size << "-pixel icon differs from its PNG";
+    const int middle = icon.size / 2;
+    EXPECT_EQ(carried->At(middle, middle) >> 24, 0xFFu) << "the centre of the " << icon.size << "-pixel icon is drawn";
+    EXPECT_EQ(carried->At(0, 0) >> 24, 0u) << "the corner of the " << icon.size << "-pixel icon is see-through";
   }
-  EXPECT_EQ(sizes, (std::vector<int>{16, 24, 48, 64, 128, 256}));
+  EXPECT_EQ(sizes, (std::vector<int>{16, 24, 48, 64, 128}));
 }
 
 // The two smallest are drawn pixel by pixel: a rendered, smoothed picture would show as
 // pixels half see-through along every edge.
 TEST(AppIconImages, HandDrawnSizesHaveNoHalfSeeThroughPixel) {
-  for (const auto& image : resources::AppIconImages()) {
-    if (image.size > 24) continue;
-    for (std::uint8_t alpha : DecodePng(image.png).alpha) {
-      ASSERT_TRUE(alpha == 0 || alpha == 255) << "the " << image.size << "-pixel icon has alpha " << int{alpha};
+  for (const auto& icon : resources::AppIconImages()) {
+    if (icon.size > 24) continue;
+    const auto carried = platform::PictureDecoder::DecodePicture(icon.bmp);
+    ASSERT_TRUE(carried);
+    for (std::uint32_t pixel : carried->pixels) {
+      const std::uint32_t alpha = pixel >> 24;
+      ASSERT_TRUE(alpha == 0 || alpha == 255) << "the " << icon.size << "-pixel icon has alpha " << alpha;
     }
   }
 }
