@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/services/PictureDecoder.h"
+#include "resources/AppIconImages.h"
 #include "resources/EmbeddedItems.h"
 
 namespace tilebloom::ui {
@@ -91,6 +93,18 @@ std::shared_ptr<const Image> PictureLookup::EmbeddedImage(PictureKind kind, cons
   return image;
 }
 
+// The program's icon at a size other than TILEBLOOM_ICO's, decoded once into the icons' cache,
+// where EmbeddedImage finds it the next time.
+std::shared_ptr<const Image> PictureLookup::WindowIconImage(const std::string& key) {
+  for (const resources::AppIconImage& icon : resources::AppIconImages()) {
+    if (KeyOf("tilebloom-" + std::to_string(icon.size) + ".bmp") != key) continue;
+    auto image = Share(PictureDecoder::DecodePicture(icon.bmp));
+    if (image) icons_.emplace(key, image);
+    return image;
+  }
+  return nullptr;
+}
+
 std::shared_ptr<const Image> PictureLookup::FindPicture(std::string_view name, bool from_definition) {
   const Target target = Resolve(name, from_definition);
   if (target.embedded) {
@@ -104,7 +118,10 @@ std::shared_ptr<const Image> PictureLookup::FindPicture(std::string_view name, b
 
 std::shared_ptr<const Image> PictureLookup::FindIcon(std::string_view name, bool from_definition) {
   const Target target = Resolve(name, from_definition);
-  if (target.embedded) return EmbeddedImage(PictureKind::Icon, target.key);
+  if (target.embedded) {
+    if (auto image = EmbeddedImage(PictureKind::Icon, target.key)) return image;
+    return WindowIconImage(target.key);
+  }
   const auto bytes = ReadFile(target.path);
   if (!bytes) return nullptr;
   return Share(PictureDecoder::DecodeIcon(*bytes));

@@ -31,7 +31,8 @@ class PictureLookup {
 
   // A BMP or GIF picture; null when neither an embedded item nor a readable file has it.
   std::shared_ptr<const platform::Image> FindPicture(std::string_view name, bool from_definition);
-  // An icon's 32x32 image; null when there is none.
+  // An icon's 32x32 image, or for an embedded "tilebloom-<size>.bmp" that size of the program's
+  // icon for a window's icon list; null when there is none.
   std::shared_ptr<const platform::Image> FindIcon(std::string_view name, bool from_definition);
   // A mouse pointer; null means the standard arrow.
   std::shared_ptr<const platform::CursorImage> FindCursor(std::string_view name, bool from_definition);
@@ -40,6 +41,7 @@ class PictureLookup {
 
  private:
   std::shared_ptr<const platform::Image> EmbeddedImage(PictureKind kind, const std::string& key);
+  std::shared_ptr<const platform::Image> WindowIconImage(const std::string& key);
 
   std::map<std::string, std::shared_ptr<const platform::Image>> pictures_;
   std::map<std::string, std::shared_ptr<const platform::Image>> icons_;

@@ -26,6 +26,8 @@ export LC_ALL=C.UTF-8
 readonly kMainTitle='Tilebloom [© 2026 The Tilebloom Authors]'
 readonly kMotifFunctionAll=0x1 kMotifFunctionMinimise=0x8 kMotifFunctionMaximise=0x10 kMotifFunctionClose=0x20
 readonly kMotifDecorBorder=0x2 kMotifDecorTitle=0x8
+# The program's icon in every window's icon list: the desktop entry's icon serves larger views.
+readonly kIconSizes='16x16 24x24 32x32 48x48 64x64 128x128'
 
 # Dialog units at 96 dpi for 8-point Arial: a horizontal unit is 6/4 pixel, a vertical one 13/8.
 units_x() { echo $(( ($1 * 6 + 2) / 4 )); }
@@ -57,26 +59,48 @@ click_client() {
   xdotool mousemove --sync $(( x + $2 )) $(( y + $3 )) click 1
 }
 
-# How many pixels of the $2 by $2 image in window $1's icon list are not see-through; empty when
-# the list has no image of that size. The list is width, height and the pixels, image after image.
-icon_pixels_shown() {
+# Window $1's icon list as "WIDTHxHEIGHT:SHOWN" per image in order, SHOWN being how many of its
+# pixels are not see-through; "damaged" ends it where the sizes do not fit the values. The list
+# is width, height and the pixels, image after image.
+icon_list() {
   xprop -id "$1" -notype -f _NET_WM_ICON 32c ' = $0+\n' _NET_WM_ICON | sed -n 's/^_NET_WM_ICON = //p' |
-    tr -d ' ' | tr ',' '\n' | awk -v size="$2" '
+    tr -d ' ' | tr ',' '\n' | awk '
       { value[NR] = $1 + 0 }
       END {
-        i = 1
+        i = 1; out = ""
         while (i + 1 <= NR) {
           w = value[i]; h = value[i + 1]
-          if (w == size && h == size) {
-            shown = 0
-            for (k = i + 2; k < i + 2 + w * h; k++) if (value[k] >= 16777216) shown++
-            print shown; exit
-          }
-          if (w <= 0 || h <= 0) exit
+          if (w <= 0 || h <= 0 || i + 1 + w * h > NR) { out = out " damaged"; break }
+          shown = 0
+          for (k = i + 2; k < i + 2 + w * h; k++) if (value[k] >= 16777216) shown++
+          out = out " " w "x" h ":" shown
           i += 2 + w * h
         }
+        if (i == NR) out = out " damaged"
+        print substr(out, 2)
       }'
 }
+
+# How many pixels of the $2 by $2 image in window $1's icon list are not see-through; empty when
+# the list has no image of that size.
+icon_pixels_shown() { icon_list "$1" | tr ' ' '\n' | sed -n "s/^$2x$2://p" | head -1; }
+
+# Checks that window $1's ($2 names it) icon list holds the program's icon at exactly the sizes
+# it carries, smallest first, each with a picture covering at least a quarter of its square.
+expect_icon_sizes() {
+  local list sizes="" image size shown
+  list=$(icon_list "$1")
+  for image in $list; do
+    [ "$image" != damaged ] || fail "$2's icon list is damaged: $list"
+    size=${image%%:*} shown=${image#*:}
+    sizes+=" $size"
+    (( shown * 4 >= ${size%x*} * ${size#*x} )) || fail "$2's $size icon shows only $shown pixels"
+  done
+  [ "$sizes" = " $kIconSizes" ] || fail "$2's icon list holds$sizes, not $kIconSizes"
+}
+
+# Whether the program has loaded SDL_image by now.
+sdl_image_loaded() { grep -q 'libSDL2_image' "/proc/$program_pid/maps"; }
 
 # The frame the window manager drew around window $1: "left right top bottom".
 frame_of() { property "$1" _NET_FRAME_EXTENTS | tr -d ','; }
@@ -136,6 +160,10 @@ read -r left right top bottom <<<"$(frame_of "$main")"
 note "main window framed: left $left right $right top $top bottom $bottom"
 icon_32=$(icon_pixels_shown "$main" 32)
 (( icon_32 >= 100 )) || fail "the main window's icon list has no 32-pixel image with a picture (${icon_32:-no} pixels shown)"
+expect_icon_sizes "$main" "the main window"
+note "main window's icon list: $(icon_list "$main")"
+# Start-up decodes its pictures and icons without SDL_image; the About window's GIF loads it.
+! sdl_image_loaded || fail "SDL_image is loaded before any GIF is shown"
 [ -z "$(property "$main" WM_TRANSIENT_FOR)" ] || fail "the main window is transient for another window"
 property "$main" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the main window is kept out of the task bar"
 [ "$(property "$main" WM_CLASS)" = '"tilebloom", "Tilebloom"' ] ||
@@ -150,6 +178,8 @@ expect_motif "$about" "the About window" bare
 expect_owned_by "$about" "the About window" "$main"
 [ "$(frame_of "$about")" = "0 0 0 0" ] || fail "the About window got a frame: $(frame_of "$about")"
 [ -n "$(icon_pixels_shown "$about" 32)" ] || fail "the About window carries no 32-pixel icon"
+expect_icon_sizes "$about" "the About window"
+sdl_image_loaded || fail "SDL_image is not loaded once the About window shows its GIF"
 note "About window: a bare modal dialog of the main window, named for task switchers"
 
 # --- The licence box: the License button, About control 7 (4, 103, 35 x 13 units), past the
@@ -161,6 +191,7 @@ expect_motif "$box" "the licence box" framed
 expect_owned_by "$box" "the licence box" "$about"
 read -r left right top bottom <<<"$(frame_of "$box")"
 [ -n "$top" ] && (( top > left )) || fail "the licence box has no title bar: frame '$left $right $top $bottom'"
+expect_icon_sizes "$box" "the licence box"
 note "licence box: a framed modal dialog of the About window"
 
 # The window manager stacks them as they were opened: the box on top, the main window lowest.

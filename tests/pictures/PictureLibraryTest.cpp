@@ -1,10 +1,13 @@
-// SDL_image is no part of start-up: bitmaps, icons and cursors decode without it, a GIF loads it.
+// SDL_image is no part of start-up: bitmaps, icons, cursors and the window icon list's sizes
+// decode without it, a GIF loads it.
 // A program of its own, so that nothing else has loaded the library before.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "platform/services/PictureDecoder.h"
+#include "platform/toolkit/X11WindowHints.h"
 #include "resources/EmbeddedItems.h"
+#include "ui/CataloguePictureSource.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -21,6 +24,8 @@ TEST(PictureLibraryTest, OnlyTheFirstGifLoadsSdlImage) {
   EXPECT_TRUE(PictureDecoder::DecodePicture(*resources::FindEmbedded(ItemKind::Picture, "BACK_BMP")));
   EXPECT_TRUE(PictureDecoder::DecodeIcon(*resources::FindEmbedded(ItemKind::Icon, "ABOUT_ICO")));
   EXPECT_TRUE(PictureDecoder::DecodeCursor(*resources::FindEmbedded(ItemKind::Cursor, "GLOVE_CUR")));
+  ui::CataloguePictureSource catalogue;
+  for (std::string_view name : WindowIconNames()) EXPECT_TRUE(catalogue.Icon(name, false)) << name;
   const std::uint8_t not_a_picture[] = {'G', 'I', 'F', '0', '0', '0', 0, 0};
   EXPECT_FALSE(PictureDecoder::DecodePicture(not_a_picture));
   EXPECT_FALSE(SdlImageLoaded());

@@ -15,6 +15,7 @@
 #include "game/Game.h"
 #include "game/TileSet.h"
 #include "platform/services/PictureDecoder.h"
+#include "platform/toolkit/X11WindowHints.h"
 #include "resources/EmbeddedItems.h"
 #include "ui/AboutWindowDefinition.h"
 #include "ui/CataloguePictureSource.h"
@@ -194,6 +195,27 @@ TEST(PictureLookup, GivesNothingForUnknownOrExtensionlessNames) {
   EXPECT_FALSE(lookup.FindCursor("~nothing.cur", false)) << "the standard arrow";
   EXPECT_FALSE(lookup.FindCursor("GLOBE.CUR", false)) << "cursor files are never read";
   EXPECT_TRUE(lookup.FindCursor("GLOBE.CUR", true)) << "carried though never named";
+}
+
+// The names a window's icon list is made from, as the toolkit asks for them: each finds the
+// program's icon at its own size, drawn in the middle and see-through in the corner, decoded once.
+TEST(PictureLookup, WindowIconNamesFindTheProgramsIconAtEverySize) {
+  CataloguePictureSource source;
+  std::vector<int> sizes;
+  for (std::string_view name : platform::WindowIconNames()) {
+    const auto icon = source.Icon(name, false);
+    ASSERT_TRUE(icon) << name;
+    EXPECT_EQ(icon->height, icon->width) << name;
+    sizes.push_back(icon->width);
+    EXPECT_EQ(icon->At(icon->width / 2, icon->height / 2) >> 24, 0xFFu) << name;
+    EXPECT_EQ(icon->At(0, 0) >> 24, 0u) << name;
+    EXPECT_EQ(source.Icon(name, false), icon) << name << " is decoded again";
+  }
+  EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 128}));
+  ExpectSameImage(source.Icon("~tilebloom.ico", false), Embedded(ItemKind::Icon, "TILEBLOOM_ICO"), "~tilebloom.ico");
+  // Only the sizes carried: 32 pixels come from TILEBLOOM_ICO, 256 from the desktop entry.
+  EXPECT_FALSE(source.Icon("~tilebloom-32.bmp", false));
+  EXPECT_FALSE(source.Icon("~tilebloom-256.bmp", false));
 }
 
 // Runs a test inside a fresh temporary folder and restores the current folder afterwards.

@@ -16,7 +16,8 @@ class PictureSource {
 
   // A control's picture (a bitmap, GIF or icon, by the name's extension); null when none.
   virtual std::shared_ptr<const Image> ControlPicture(std::string_view name, bool from_definition) = 0;
-  // A message box's icon; null when none.
+  // An icon: a message box's, or one size of the program's icon for a window's icon list; null
+  // when none.
   virtual std::shared_ptr<const Image> Icon(std::string_view name, bool from_definition) = 0;
   // A mouse pointer; null means the standard arrow.
   virtual std::shared_ptr<const CursorImage> Cursor(std::string_view name, bool from_definition) = 0;

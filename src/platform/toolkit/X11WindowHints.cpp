@@ -22,8 +22,11 @@ namespace tilebloom::platform {
 namespace {
 
 // The program's icon in every size it carries, in the window's icon list; a desktop picks the
-// size it shows and scales only when none fits.
-constexpr std::string_view kIconNames[] = {"~tilebloom.ico"};
+// size it shows and scales only when none fits. The list stops at 128 pixels, enough for a task
+// switcher's large icons on a doubled display: a 256-pixel image would add 256 KB to every
+// window's properties in the X server, and views that large take the desktop entry's icon.
+constexpr std::string_view kIconNames[] = {"~tilebloom-16.bmp", "~tilebloom-24.bmp", "~tilebloom.ico",
+                                           "~tilebloom-48.bmp", "~tilebloom-64.bmp", "~tilebloom-128.bmp"};
 
 // The Motif window-manager hints, as the window managers read them: five 32-bit fields.
 constexpr long kMwmHintsFunctions = 1L << 0;
@@ -127,6 +130,8 @@ void SetIcon(const X11Target& x) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> WindowIconNames() { return kIconNames; }
 
 void ApplyWindowHints(SDL_Window* window, SDL_Window* owner, bool has_caption, const std::string& name) {
   // Only SDL's X11 driver has an X window to describe; asking any other would only leave an error.

@@ -1,7 +1,9 @@
 // Tells an X11 window manager what a toolkit window is: its frame, owner, name and icon.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -13,5 +15,9 @@ namespace tilebloom::platform {
 // or for a window without one the name task switchers and accessibility tools read.
 // Does nothing where the window is not an X11 window (the dummy driver, Wayland).
 void ApplyWindowHints(SDL_Window* window, SDL_Window* owner, bool has_caption, const std::string& name);
+
+// The names of the program's icon at every size a window's icon list carries, smallest first,
+// as the picture source's Icon() finds them: TILEBLOOM_ICO for 32 pixels, bitmaps for the rest.
+std::span<const std::string_view> WindowIconNames();
 
 }  // namespace tilebloom::platform
