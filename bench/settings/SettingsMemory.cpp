@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::size_t kFileSize = 1024 * 1024;
+constexpr std::size_t kFileSize = std::size_t{1024} * 1024;
 
 // Repeats `line(k)` for k = 1, 2, ... until the next line would pass the size.
 std::string Fill(std::string head, const std::function<std::string(std::size_t)>& line) {

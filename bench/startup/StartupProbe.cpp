@@ -102,7 +102,8 @@ std::optional<pid_t> WindowPid(Display* display, Window window) {
   const Atom net_wm_pid = XInternAtom(display, "_NET_WM_PID", False);
   Atom type = None;
   int format = 0;
-  unsigned long count = 0, after = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
   unsigned char* data = nullptr;
   std::optional<pid_t> pid;
   if (XGetWindowProperty(display, window, net_wm_pid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
@@ -177,7 +178,8 @@ double CpuMs(pid_t pid) {
   if (close == std::string::npos) return -1;
   std::istringstream fields(text.substr(close + 2));
   std::string field;
-  unsigned long long utime = 0, stime = 0;
+  unsigned long long utime = 0;
+  unsigned long long stime = 0;
   for (int number = 3; fields >> field; ++number) {
     if (number == 14) utime = std::stoull(field);
     if (number == 15) {
@@ -293,7 +295,9 @@ int main(int argc, char** argv) {
   XSync(display, False);
 
   const std::string settled = Calibrate(display, options);
-  std::vector<double> mapped, frames, idle;
+  std::vector<double> mapped;
+  std::vector<double> frames;
+  std::vector<double> idle;
   std::vector<long> resident;
   for (int run = 1; run <= options.runs; ++run) {
     const Figures figures = MeasureOnce(display, options, settled);

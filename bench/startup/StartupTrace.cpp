@@ -122,6 +122,7 @@ F Next(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): `params` is a parameter list, in its own parentheses already
 // Times one call of the real function `name` and records it under `index`.
 #define TRACED(index, name, Result, params, args)     \
   extern "C" Result name params {                     \
@@ -139,6 +140,7 @@ F Next(const char* name) {
     real args;                                      \
     Record(index, #name, start, NowMs());           \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace
 
@@ -180,12 +182,14 @@ TRACED(kDlopen, dlopen, void*, (const char* file, int mode), (file, mode))
 TRACED_VOID(kShow, SDL_ShowWindow, (SDL_Window * window), (window))
 
 // The first wait for input ends start-up; later calls are not recorded.
+// NOLINTNEXTLINE(readability-identifier-naming): it stands in for the library function of that name
 extern "C" int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
   static auto real = Next<int (*)(SDL_Event*, int)>("SDL_WaitEventTimeout");
   if (!waiting) FirstWait();
   return real(event, timeout);
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): it stands in for the library function of that name
 extern "C" int SDL_WaitEvent(SDL_Event* event) {
   static auto real = Next<int (*)(SDL_Event*)>("SDL_WaitEvent");
   if (!waiting) FirstWait();

@@ -66,7 +66,7 @@ void SettingsFile::OpenSettings(std::string_view file_name) {
   // cannot hold more entries than that, and a count such as 2000000000 would otherwise read,
   // then write, two thousand million "---Unknown---" entries. A file whose count matches its
   // entries, or is one above them, reads exactly as its count says.
-  const long long bound = static_cast<long long>(file.KeyCount(kSection));
+  const auto bound = static_cast<long long>(file.KeyCount(kSection));
   const long long n = std::min(count, bound);
   if (n > 0) sector_list_.reserve(static_cast<std::size_t>(n));
   for (long long k = 1; k <= n; ++k) {
@@ -77,8 +77,9 @@ void SettingsFile::OpenSettings(std::string_view file_name) {
 void SettingsFile::CloseSettings() {
   platform::ProfileFile file(FilePath());
   file.Set(kSection, kCountKey, std::to_string(sector_list_.size()));
-  for (std::size_t k = 1; k <= sector_list_.size(); ++k)
+  for (std::size_t k = 1; k <= sector_list_.size(); ++k) {
     file.Set(kSection, EntryKey(k), JoinSectorEntry(sector_list_[k - 1]));
+  }
   file.Save();
   sector_list_.clear();
 }

@@ -58,7 +58,7 @@ class WindowRunner {
   std::uint8_t TearDownSequence();
 
   const platform::Event& CurrentEvent() const;
-  platform::Window& window() { return window_; }
+  platform::Window& OwnWindow() { return window_; }
 
  private:
   platform::Window& window_;

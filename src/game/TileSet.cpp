@@ -1,8 +1,6 @@
 // The table of tile sets.
 #include "game/TileSet.h"
 
-#include <algorithm>
-
 namespace tilebloom::game {
 namespace {
 
@@ -25,10 +23,10 @@ const TileSet* FindTileSet(std::uint8_t id) {
 }
 
 std::optional<std::uint8_t> TileSetIdForControl(int control) {
-  const auto it = std::find_if(kTileSets.begin(), kTileSets.end(),
-                               [control](const TileSet& set) { return set.control == control; });
-  if (it == kTileSets.end()) return std::nullopt;
-  return it->id;
+  for (const TileSet& set : kTileSets) {
+    if (set.control == control) return set.id;
+  }
+  return std::nullopt;
 }
 
 }  // namespace tilebloom::game

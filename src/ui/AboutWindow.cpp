@@ -43,11 +43,11 @@ std::uint8_t AboutWindowRunner::SetUp() {
 
 // An invisible area over a contact line that reports every press and release on it.
 void AboutWindowRunner::CreateLinkArea(int area, int line) {
-  window().CreateRegion(area);
-  window().SetMouseReporting(area, true);
-  window().SetControlBox(area, window().ControlBox(line));
-  window().SetHidden(area, false);
-  window().SetCursor(area, "~hand.cur");
+  OwnWindow().CreateRegion(area);
+  OwnWindow().SetMouseReporting(area, true);
+  OwnWindow().SetControlBox(area, OwnWindow().ControlBox(line));
+  OwnWindow().SetHidden(area, false);
+  OwnWindow().SetCursor(area, "~hand.cur");
 }
 
 std::uint8_t AboutWindowRunner::TearDown() { return TearDownSequence(); }

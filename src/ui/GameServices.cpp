@@ -9,12 +9,11 @@ namespace {
 
 class SystemGameServices final : public GameServices {
  public:
-  std::int32_t Clock() override { return clock_.Now(); }
-  void Pause(int hundredths) override { clock_.Pause(hundredths); }
+  std::int32_t Clock() override { return platform::SystemClock::Now(); }
+  void Pause(int hundredths) override { platform::SystemClock::Pause(hundredths); }
   int Random(int low, int high) override { return random_.Between(low, high); }
 
  private:
-  platform::SystemClock clock_;
   platform::RandomSource random_;
 };
 

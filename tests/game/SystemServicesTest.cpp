@@ -30,18 +30,16 @@ TEST(RandomSourceTest, StaysWithinBoundsAndReachesEveryValue) {
 }
 
 TEST(SystemClockTest, ReadsOnTheDayScale) {
-  const SystemClock clock;
   for (int i = 0; i < 100; ++i) {
-    const std::int32_t now = clock.Now();
+    const std::int32_t now = SystemClock::Now();
     ASSERT_GE(now, 1);
     ASSERT_LE(now, 8'640'000);
   }
 }
 
 TEST(SystemClockTest, PauseLastsAtLeastItsLength) {
-  const SystemClock clock;
   const auto start = std::chrono::steady_clock::now();
-  clock.Pause(25);
+  SystemClock::Pause(25);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
 }
 

@@ -42,7 +42,7 @@ std::filesystem::path ConfigFolder() {
 
 std::filesystem::path ProfilePath(std::string_view file_name) {
   if (file_name.empty()) return {};
-  if (file_name.find('/') != std::string_view::npos) return std::filesystem::path(file_name);
+  if (file_name.find('/') != std::string_view::npos) return {file_name};
   std::filesystem::path folder = ConfigFolder();
   if (folder.empty()) return {};
   return folder / file_name;

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <dlfcn.h>
 
+#include <array>
 #include <climits>
 #include <cstring>
 
@@ -112,6 +113,58 @@ std::optional<std::size_t> ChosenEntry(std::span<const std::uint8_t> bytes, std:
   return chosen;
 }
 
+bool IsIconDepth(unsigned bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32; }
+
+// Bytes in a row of `width` pixels of `bits` each, and with the padding to four bytes.
+std::size_t RowBytes(std::size_t width, std::size_t bits) { return (width * bits + 7) / 8; }
+std::size_t PaddedRow(std::size_t row) { return (row + 3) / 4 * 4; }
+
+// Reads the palette at `at` (as much of it as is there) and moves `at` past it. False when the
+// header asks for more than 256 colours.
+bool ReadPalette(std::span<const std::uint8_t> bytes, unsigned bits, std::uint32_t colours_used, std::size_t& at,
+                 std::array<std::uint32_t, 256>& palette) {
+  if (colours_used == 0) colours_used = 1u << bits;
+  if (colours_used > 256) return false;
+  for (std::uint32_t i = 0; i < colours_used && bytes.size() - at >= 4; ++i, at += 4) palette[i] = ReadU32(bytes, at);
+  return true;
+}
+
+// Pixel x of a colour row `in` of `bits` bits per pixel; its alpha comes from the palette or the
+// pixel itself (24-bit pixels have none).
+std::uint32_t IconPixel(const std::uint8_t* in, std::size_t x, unsigned bits,
+                        const std::array<std::uint32_t, 256>& palette) {
+  switch (bits) {
+    case 1:
+      return palette[(in[x / 8] >> (7 - x % 8)) & 1];
+    case 4:
+      return palette[(in[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF];
+    case 8:
+      return palette[in[x]];
+    case 24:
+      return static_cast<std::uint32_t>(in[3 * x]) | (static_cast<std::uint32_t>(in[3 * x + 1]) << 8) |
+             (static_cast<std::uint32_t>(in[3 * x + 2]) << 16);
+    default:
+      return static_cast<std::uint32_t>(in[4 * x]) | (static_cast<std::uint32_t>(in[4 * x + 1]) << 8) |
+             (static_cast<std::uint32_t>(in[4 * x + 2]) << 16) | (static_cast<std::uint32_t>(in[4 * x + 3]) << 24);
+  }
+}
+
+// Makes opaque the pixels whose bit in the mask at `at` is clear. Every row's bytes must be
+// there; the padding after the last one may be cut off. False when they are not.
+bool ApplyMask(std::span<const std::uint8_t> bytes, std::size_t at, Image& image) {
+  const auto w = static_cast<std::size_t>(image.width);
+  const auto h = static_cast<std::size_t>(image.height);
+  const std::size_t mask_row = RowBytes(w, 1);
+  for (std::size_t row = 0; row < h; ++row, at += PaddedRow(mask_row)) {
+    if (at > bytes.size() || bytes.size() - at < mask_row) return false;
+    std::uint32_t* out = image.pixels.data() + (h - 1 - row) * w;
+    for (std::size_t x = 0; x < w; ++x) {
+      if (((bytes[at + x / 8] >> (7 - x % 8)) & 1) == 0) out[x] |= 0xFF000000u;
+    }
+  }
+  return true;
+}
+
 // Decodes the image an icon or cursor file draws, the way SDL_image does: an uncompressed device-
 // independent bitmap of 1, 4, 8, 24 or 32 bits stored twice as high as the image, the colour rows
 // bottom-up and then a 1-bit mask of the same rows. Palette colours keep their fourth byte as alpha,
@@ -126,63 +179,30 @@ std::optional<Image> DecodeIconImage(std::span<const std::uint8_t> bytes, std::u
   const auto double_height = static_cast<std::int32_t>(ReadU32(bytes, at + 8));
   const unsigned bits = ReadU16(bytes, at + 14);
   const std::uint32_t compression = ReadU32(bytes, at + 16);
-  std::uint32_t colours_used = ReadU32(bytes, at + 32);
+  const std::uint32_t colours_used = ReadU32(bytes, at + 32);
   at += kInfoHeader;
-  if (compression != 0 || (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)) return std::nullopt;
+  if (compression != 0 || !IsIconDepth(bits)) return std::nullopt;
   if (width < 0 || width > 0xFFFFFF || double_height < 0 || double_height > 0xFFFFFF) return std::nullopt;
   const int height = double_height >> 1;
   const auto w = static_cast<std::size_t>(width);
   const auto h = static_cast<std::size_t>(height);
 
-  std::uint32_t palette[256] = {};
-  if (bits <= 8) {
-    if (colours_used == 0) colours_used = 1u << bits;
-    if (colours_used > 256) return std::nullopt;
-    for (std::uint32_t i = 0; i < colours_used && bytes.size() - at >= 4; ++i, at += 4) palette[i] = ReadU32(bytes, at);
-  }
+  std::array<std::uint32_t, 256> palette{};
+  if (bits <= 8 && !ReadPalette(bytes, bits, colours_used, at, palette)) return std::nullopt;
   if (w == 0 || h == 0) return std::nullopt;
-  // Rows are padded to four bytes; the pixel rows and at least the mask's bytes must be there.
-  auto row_bytes = [w](std::size_t per_pixel_bits) { return (w * per_pixel_bits + 7) / 8; };
-  auto padded = [](std::size_t row) { return (row + 3) / 4 * 4; };
-  const std::size_t colour_row = row_bytes(bits);
-  const std::size_t mask_row = row_bytes(1);
-  if ((bytes.size() - at) / h < padded(colour_row)) return std::nullopt;
+  // Rows are padded to four bytes; the pixel rows must be there.
+  const std::size_t colour_row = PaddedRow(RowBytes(w, bits));
+  if ((bytes.size() - at) / h < colour_row) return std::nullopt;
 
   Image image;
   image.width = width;
   image.height = height;
   image.pixels.resize(w * h);
-  for (std::size_t row = 0; row < h; ++row, at += padded(colour_row)) {
+  for (std::size_t row = 0; row < h; ++row, at += colour_row) {
     std::uint32_t* out = image.pixels.data() + (h - 1 - row) * w;
-    const std::uint8_t* in = bytes.data() + at;
-    for (std::size_t x = 0; x < w; ++x) {
-      switch (bits) {
-        case 1:
-          out[x] = palette[(in[x / 8] >> (7 - x % 8)) & 1];
-          break;
-        case 4:
-          out[x] = palette[(in[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF];
-          break;
-        case 8:
-          out[x] = palette[in[x]];
-          break;
-        case 24:
-          out[x] = static_cast<std::uint32_t>(in[3 * x]) | (static_cast<std::uint32_t>(in[3 * x + 1]) << 8) |
-                   (static_cast<std::uint32_t>(in[3 * x + 2]) << 16);
-          break;
-        default:
-          out[x] = ReadU32(bytes, at + 4 * x);
-      }
-    }
+    for (std::size_t x = 0; x < w; ++x) out[x] = IconPixel(bytes.data() + at, x, bits, palette);
   }
-  // The mask: every row's bytes must be there; the padding after the last one may be cut off.
-  for (std::size_t row = 0; row < h; ++row, at += padded(mask_row)) {
-    if (at > bytes.size() || bytes.size() - at < mask_row) return std::nullopt;
-    std::uint32_t* out = image.pixels.data() + (h - 1 - row) * w;
-    for (std::size_t x = 0; x < w; ++x) {
-      if (((bytes[at + x / 8] >> (7 - x % 8)) & 1) == 0) out[x] |= 0xFF000000u;
-    }
-  }
+  if (!ApplyMask(bytes, at, image)) return std::nullopt;
   return image;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 ProfileFileText Load(const std::filesystem::path& path, bool& readable) {
   std::string contents;
-  readable = !path.empty() && ReadProfileBytes(path, ProfileFile::kMaxFileSize, contents) != ProfileRead::kRefused;
+  readable = !path.empty() && ReadProfileBytes(path, ProfileFile::kMaxFileSize, contents) != ProfileRead::Refused;
   return ProfileFileText(std::move(contents));
 }
 

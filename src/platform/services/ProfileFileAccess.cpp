@@ -181,7 +181,7 @@ std::string TemporaryPrefix(std::string_view file_name) { return "." + std::stri
 ProfileRead ReadProfileBytes(const std::filesystem::path& path, std::size_t max_size, std::string& contents) {
   contents.clear();
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ProfileRead::kMissing : ProfileRead::kRefused;
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ProfileRead::Missing : ProfileRead::Refused;
   struct stat info {};
   bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) <= max_size &&
             ReadAll(fd, static_cast<std::size_t>(info.st_size), max_size, contents) && !StartsWithUtf16Mark(contents);
@@ -190,7 +190,7 @@ ProfileRead ReadProfileBytes(const std::filesystem::path& path, std::size_t max_
     contents.clear();
     contents.shrink_to_fit();
   }
-  return ok ? ProfileRead::kRead : ProfileRead::kRefused;
+  return ok ? ProfileRead::Read : ProfileRead::Refused;
 }
 
 bool ReplaceProfileBytes(const std::filesystem::path& path, std::string_view contents) {

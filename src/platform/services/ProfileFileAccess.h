@@ -9,9 +9,9 @@
 namespace tilebloom::platform {
 
 enum class ProfileRead {
-  kRead,     // a regular file within the size limit; `contents` holds it
-  kMissing,  // nothing there (nor at the end of a symbolic link): an empty file
-  kRefused,  // anything else: not ours to read, and so not ours to replace
+  Read,     // a regular file within the size limit; `contents` holds it
+  Missing,  // nothing there (nor at the end of a symbolic link): an empty file
+  Refused,  // anything else: not ours to read, and so not ours to replace
 };
 
 // Reads the file at `path`, following symbolic links. Only a regular file of at most `max_size`

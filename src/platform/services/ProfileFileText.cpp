@@ -29,8 +29,8 @@ std::string Folded(std::string_view text) {
 int CompareFolded(std::string_view a, std::string_view b) {
   const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
-    const unsigned char x = static_cast<unsigned char>(Fold(a[i]));
-    const unsigned char y = static_cast<unsigned char>(Fold(b[i]));
+    const auto x = static_cast<unsigned char>(Fold(a[i]));
+    const auto y = static_cast<unsigned char>(Fold(b[i]));
     if (x != y) return x < y ? -1 : 1;
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
@@ -58,10 +58,10 @@ struct LineAt {
   std::size_t next = 0;
 };
 
-enum class LineKind { kOther, kSection, kKey };
+enum class LineKind { Other, Section, Key };
 
 struct LineMeaning {
-  LineKind kind = LineKind::kOther;
+  LineKind kind = LineKind::Other;
   std::string_view name;        // the section's or the key's, trimmed and cut
   std::size_t value_begin = 0;  // for a key: where its value starts in the line
 };
@@ -73,14 +73,14 @@ LineMeaning Meaning(std::string_view text, bool first_line) {
   if (text[start] == '[') {
     const std::size_t close = text.find(']', start);
     if (close == std::string_view::npos) return {};
-    return {LineKind::kSection, Cut(Trim(text.substr(start + 1, close - start - 1)), ProfileFileText::kMaxNameLength)};
+    return {LineKind::Section, Cut(Trim(text.substr(start + 1, close - start - 1)), ProfileFileText::kMaxNameLength)};
   }
   const std::size_t equals = text.find('=', start);
   if (equals == std::string_view::npos) return {};
   const std::string_view key = Cut(Trim(text.substr(start, equals - start)), ProfileFileText::kMaxNameLength);
   if (key.empty()) return {};
   const std::size_t value_begin = text.find_first_not_of(kBlanks, equals + 1);
-  return {LineKind::kKey, key, value_begin == std::string_view::npos ? text.size() : value_begin};
+  return {LineKind::Key, key, value_begin == std::string_view::npos ? text.size() : value_begin};
 }
 
 bool HasOuterBlank(std::string_view name) {
@@ -121,14 +121,20 @@ std::string_view ProfileFileText::KeyName(const KeyLine& line) const {
 }
 
 void ProfileFileText::Index() {
+  IndexLines();
+  MarkFirstSections();
+  IndexFirstKeys();
+}
+
+void ProfileFileText::IndexLines() {
   // Count first, so the tables take exactly the room they need.
   std::size_t section_lines = 0;
   std::size_t key_lines = 0;
   for (std::size_t pos = 0; pos < contents_.size();) {
     const LineAt line(contents_, pos);
     const LineKind kind = Meaning(line.text, pos == 0).kind;
-    section_lines += kind == LineKind::kSection;
-    key_lines += kind == LineKind::kKey && section_lines > 0;
+    if (kind == LineKind::Section) ++section_lines;
+    if (kind == LineKind::Key && section_lines > 0) ++key_lines;
     pos = line.next;
   }
   headers_.reserve(section_lines);
@@ -139,15 +145,17 @@ void ProfileFileText::Index() {
     if (pos == 0 && !line.ending.empty() && line.ending != "\r") ending_ = std::string(line.ending);
     const LineMeaning meaning = Meaning(line.text, pos == 0);
     const auto offset = static_cast<std::uint32_t>(pos);
-    if (meaning.kind == LineKind::kSection) {
+    if (meaning.kind == LineKind::Section) {
       headers_.push_back(Header{offset, HashFolded(meaning.name), offset, 0, false});
-    } else if (meaning.kind == LineKind::kKey && !headers_.empty()) {
+    } else if (meaning.kind == LineKind::Key && !headers_.empty()) {
       headers_.back().anchor = offset;
       key_lines_.push_back(KeyLine{static_cast<std::uint32_t>(headers_.size() - 1), HashFolded(meaning.name), offset});
     }
     pos = line.next;
   }
+}
 
+void ProfileFileText::MarkFirstSections() {
   // The first of equally named sections counts; the keys of the others are never read.
   section_order_.resize(headers_.size());
   std::iota(section_order_.begin(), section_order_.end(), 0u);
@@ -163,7 +171,9 @@ void ProfileFileText::Index() {
   };
   section_order_.erase(std::unique(section_order_.begin(), section_order_.end(), same_section), section_order_.end());
   for (const std::uint32_t first : section_order_) headers_[first].first = true;
+}
 
+void ProfileFileText::IndexFirstKeys() {
   std::erase_if(key_lines_, [this](const KeyLine& line) { return !headers_[line.header].first; });
   // Equal keys of a section lie side by side, the first in the text leading.
   const auto compare_keys = [this](const KeyLine& a, const KeyLine& b) {
@@ -217,8 +227,9 @@ std::string ProfileFileText::FileValue(std::uint32_t line_offset) const {
 }
 
 std::optional<std::string> ProfileFileText::Find(std::string_view section, std::string_view key) const {
-  if (const auto edit = edit_index_.find({Folded(section), Folded(key)}); edit != edit_index_.end())
+  if (const auto edit = edit_index_.find({Folded(section), Folded(key)}); edit != edit_index_.end()) {
     return edits_[edit->second].value;
+  }
   const std::uint32_t header = FindSection(section);
   if (header == kNone) return std::nullopt;
   const std::uint32_t line = FindKeyLine(header, key);
@@ -288,7 +299,9 @@ std::size_t ProfileFileText::KeyCount(std::string_view section) const {
   section = Cut(section, kMaxNameLength);
   const std::uint32_t header = FindSection(section);
   std::size_t count = header == kNone ? 0 : headers_[header].key_count;
-  for (const Edit& edit : edits_) count += edit.line == kNone && CompareFolded(edit.section, section) == 0;
+  for (const Edit& edit : edits_) {
+    if (edit.line == kNone && CompareFolded(edit.section, section) == 0) ++count;
+  }
   return count;
 }
 
@@ -319,8 +332,9 @@ std::string ProfileFileText::Render() const {
     const LineAt anchor(contents_, headers_[header].anchor);
     const AddedKeyLayout layout = LayoutAfter(header);
     std::string text(layout.before);
-    for (; i < added.size() && edits_[added[i]].header == header; ++i)
+    for (; i < added.size() && edits_[added[i]].header == header; ++i) {
       text += edits_[added[i]].key + "=" + edits_[added[i]].value + std::string(layout.ending);
+    }
     splices.push_back({anchor.next, anchor.next, std::move(text)});
   }
   std::sort(splices.begin(), splices.end(), [](const Splice& a, const Splice& b) { return a.begin < b.begin; });

@@ -84,7 +84,12 @@ class ProfileFileText {
     std::string_view ending;
   };
 
+  // Builds the tables the searches use: the section and key lines, the first sections among
+  // equally named ones, and the first keys of each name in those.
   void Index();
+  void IndexLines();
+  void MarkFirstSections();
+  void IndexFirstKeys();
   AddedKeyLayout LayoutAfter(std::uint32_t header) const;
   std::string_view SectionName(const Header& header) const;
   std::string_view KeyName(const KeyLine& line) const;

@@ -5,6 +5,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/toolkit/MessageBoxState.h"
 #include "platform/toolkit/ToolkitContext.h"
@@ -35,8 +36,9 @@ Image ToolkitProbe::Presented(const Window& window) {
   shown.height = std::min(parts.layout.ClientHeight(), surface->h - frame);
   if (shown.width <= 0 || shown.height <= 0) return {};
   shown.pixels.resize(static_cast<std::size_t>(shown.width) * static_cast<std::size_t>(shown.height));
+  const auto inset = static_cast<std::ptrdiff_t>(frame);
   const auto* source =
-      static_cast<const Uint8*>(surface->pixels) + frame * surface->pitch + frame * surface->format->BytesPerPixel;
+      static_cast<const Uint8*>(surface->pixels) + inset * surface->pitch + inset * surface->format->BytesPerPixel;
   SDL_ConvertPixels(shown.width, shown.height, surface->format->format, source, surface->pitch,
                     SDL_PIXELFORMAT_ARGB8888, shown.pixels.data(), shown.width * 4);
   return shown;
