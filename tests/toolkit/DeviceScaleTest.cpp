@@ -198,3 +198,36 @@ TEST_F(DeviceScaleTextTest, TextAtScaleTwoIsRenderedAtTwiceThePixelSize) {
 
 }  // namespace
 }  // namespace tilebloom::platform
+
+namespace tilebloom::platform {
+namespace {
+
+using testing::Key;
+
+// A message box at scale 2: its system window twice its layout size, and Left and Right move the
+// focus between its buttons, stopping at the ends.
+TEST_F(DeviceScaleTextTest, MessageBoxAtScaleTwoAndItsButtonsUnderLeftAndRight) {
+  const ScopedDeviceScale device_scale(2);
+  Box client, system;
+  std::vector<int> focus;
+  Script({[&] {
+            Window& box = *ToolkitProbe::OpenMessageBox()->window;
+            client = box.ClientBox();
+            system = ToolkitProbe::SystemBox(box);
+            focus.push_back(ToolkitProbe::Focused(box));
+            for (const Key key : {Key::Right, Key::Right, Key::Left, Key::Left}) {
+              ToolkitDriver::PressKey(key);
+              ToolkitDriver::Pump();
+              focus.push_back(ToolkitProbe::Focused(box));
+            }
+            ToolkitDriver::PressKey(Key::Right);
+          },
+          [] { ToolkitDriver::PressKey(Key::Space); }});
+  EXPECT_EQ(ShowMessageBox("Again?", "WOW", "", MessageButtons::YesNo, MessageAnswer::Yes), MessageAnswer::No);
+  EXPECT_EQ(system.width, client.width * 2);
+  EXPECT_EQ(system.height, client.height * 2);
+  EXPECT_EQ(focus, (std::vector<int>{2, 3, 3, 2, 2}));
+}
+
+}  // namespace
+}  // namespace tilebloom::platform
