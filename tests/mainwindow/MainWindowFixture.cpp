@@ -45,10 +45,11 @@ std::vector<std::string> MainWindowTest::Pictures() const {
 Look MainWindowTest::TileLook(int slot) const {
   const platform::Image shot = Main().Snapshot();
   const platform::Box box = Main().ControlBox(10 + slot);
-  const std::uint32_t corner = shot.At(box.x, box.y);
+  const int n = Main().DeviceScale();  // layout pixels to screen pixels
+  const std::uint32_t corner = shot.At(box.x * n, box.y * n);
   // The left margin between the border and the centred picture shows the dither when on.
-  const int margin_x = box.x + 2;
-  const bool dither = shot.At(margin_x, box.y + 2) != shot.At(margin_x, box.y + 3);
+  const int margin_x = (box.x + 2) * n;
+  const bool dither = shot.At(margin_x, (box.y + 2) * n) != shot.At(margin_x, (box.y + 3) * n);
   if (corner == platform::kHighlight && !dither) return Look::Off;
   if (corner == platform::kShadow && dither) return Look::On;
   return Look::Other;

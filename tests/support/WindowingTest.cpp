@@ -37,7 +37,8 @@ void WindowingTest::TearDown() {
 
 std::pair<int, int> WindowingTest::Centre(const platform::Window& window, int control) {
   const platform::Box box = window.ControlBox(control);
-  return {box.x + box.width / 2, box.y + box.height / 2};
+  const int scale = window.DeviceScale();
+  return {(box.x * 2 + box.width) * scale / 2, (box.y * 2 + box.height) * scale / 2};
 }
 
 void WindowingTest::ClickCentre(const platform::Window& window, int control) {

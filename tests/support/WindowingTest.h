@@ -20,7 +20,7 @@ class WindowingTest : public ::testing::Test {
   static void SetUpTestSuite();
   void TearDown() override;
 
-  // Centre of a control in client pixels.
+  // Centre of a control in client screen pixels (its layout box times the device scale).
   static std::pair<int, int> Centre(const platform::Window& window, int control);
   // A left click on the centre of a control.
   static void ClickCentre(const platform::Window& window, int control);

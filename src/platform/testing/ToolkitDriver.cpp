@@ -50,8 +50,11 @@ void PushKey(SDL_Keycode code, Uint16 mod) {
 
 }  // namespace
 
+// Our own frame, in screen pixels.
+int ToolkitDriver::FrameOf(const Window& window) { return window.parts_->layout.Frame() * window.DeviceScale(); }
+
 void ToolkitDriver::PushButtonEvent(const Window& window, int x, int y, Button button, bool down) {
-  const int frame = window.parts_->layout.Frame();
+  const int frame = FrameOf(window);
   SDL_Event event{};
   event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   event.button.windowID = window.SystemId();
@@ -64,7 +67,7 @@ void ToolkitDriver::PushButtonEvent(const Window& window, int x, int y, Button b
 }
 
 void ToolkitDriver::MouseMove(const Window& window, int x, int y) {
-  const int frame = window.parts_->layout.Frame();
+  const int frame = FrameOf(window);
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
   event.motion.windowID = window.SystemId();
@@ -98,6 +101,10 @@ void ToolkitDriver::Expose(const Window& window) {
   PushWindowEvent(window, SDL_WINDOWEVENT_EXPOSED);
 }
 
+void ToolkitDriver::MoveWindow(const Window& window, int x, int y) {
+  if (SDL_Window* sdl = window.parts_->system.Handle()) SDL_SetWindowPosition(sdl, x, y);
+}
+
 void ToolkitDriver::CloseFromWindowManager(const Window& window) { PushWindowEvent(window, SDL_WINDOWEVENT_CLOSE); }
 
 void ToolkitDriver::EndProgram() {
@@ -120,6 +127,18 @@ void ToolkitDriver::PressKey(Key key, bool shift, bool alt) {
       break;
     case Key::Escape:
       code = SDLK_ESCAPE;
+      break;
+    case Key::Left:
+      code = SDLK_LEFT;
+      break;
+    case Key::Right:
+      code = SDLK_RIGHT;
+      break;
+    case Key::Up:
+      code = SDLK_UP;
+      break;
+    case Key::Down:
+      code = SDLK_DOWN;
       break;
   }
   PushKey(code, static_cast<Uint16>((shift ? KMOD_LSHIFT : 0) | (alt ? KMOD_LALT : 0)));

@@ -9,11 +9,12 @@
 namespace tilebloom::platform::testing {
 
 enum class Button { Left, Middle, Right };
-enum class Key { Tab, Enter, Space, Escape };
+enum class Key { Tab, Enter, Space, Escape, Left, Right, Up, Down };
 
 class ToolkitDriver {
  public:
-  // Mouse input at client-area pixels of `window`, as the system would send it.
+  // Mouse input at client-area screen pixels of `window` (layout pixels times its device scale),
+  // as the system would send it.
   static void MouseMove(const Window& window, int x, int y);
   static void MouseDown(const Window& window, int x, int y, Button button = Button::Left);
   static void MouseUp(const Window& window, int x, int y, Button button = Button::Left);
@@ -22,6 +23,8 @@ class ToolkitDriver {
   // The system's word that the window was uncovered: what it showed is lost (the test sees
   // black) until the window paints again.
   static void Expose(const Window& window);
+  // The window manager moves the window's top left corner to the screen position (x, y).
+  static void MoveWindow(const Window& window, int x, int y);
   // The window manager's close command (the title bar's close box).
   static void CloseFromWindowManager(const Window& window);
   // What SIGTERM or SIGINT becomes: the system's request that the program end.
@@ -41,6 +44,7 @@ class ToolkitDriver {
 
  private:
   static void PushButtonEvent(const Window& window, int x, int y, Button button, bool down);
+  static int FrameOf(const Window& window);
 };
 
 }  // namespace tilebloom::platform::testing

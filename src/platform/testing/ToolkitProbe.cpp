@@ -27,13 +27,14 @@ bool ToolkitProbe::FocusMarkShown(const Window& window) {
 
 Image ToolkitProbe::Presented(const Window& window) {
   const Window::Parts& parts = *window.parts_;
-  const int frame = parts.layout.Frame();
+  const int scale = parts.layout.DeviceScale();
+  const int frame = parts.layout.Frame() * scale;
   Image shown;
   SDL_Window* sdl = parts.system.Handle();
   SDL_Surface* surface = sdl != nullptr && parts.system.Shown() ? SDL_GetWindowSurface(sdl) : nullptr;
   if (surface == nullptr) return shown;
-  shown.width = std::min(parts.layout.ClientWidth(), surface->w - frame);
-  shown.height = std::min(parts.layout.ClientHeight(), surface->h - frame);
+  shown.width = std::min(parts.layout.ClientWidth() * scale, surface->w - frame);
+  shown.height = std::min(parts.layout.ClientHeight() * scale, surface->h - frame);
   if (shown.width <= 0 || shown.height <= 0) return {};
   shown.pixels.resize(static_cast<std::size_t>(shown.width) * static_cast<std::size_t>(shown.height));
   const auto inset = static_cast<std::ptrdiff_t>(frame);
@@ -45,6 +46,17 @@ Image ToolkitProbe::Presented(const Window& window) {
 }
 
 std::string ToolkitProbe::Tooltip(const Window& window) { return window.parts_->tooltips.Text(); }
+
+Box ToolkitProbe::TooltipBox(const Window& window) { return window.parts_->tooltips.ScreenBox(); }
+
+Box ToolkitProbe::SystemBox(const Window& window) {
+  Box box;
+  SDL_Window* sdl = window.parts_->system.Handle();
+  if (sdl == nullptr) return box;
+  SDL_GetWindowPosition(sdl, &box.x, &box.y);
+  SDL_GetWindowSize(sdl, &box.width, &box.height);
+  return box;
+}
 
 std::string ToolkitProbe::CursorName(const Window& window, int control) {
   const Control* state = window.parts_->layout.Find(control);

@@ -28,6 +28,9 @@ class ToolkitProbe {
   static int Focused(const Window& window);
   static bool FocusMarkShown(const Window& window);
   static std::string Tooltip(const Window& window);  // empty while none is shown
+  static Box TooltipBox(const Window& window);       // on the screen; empty while none is shown
+  // The system window on the screen, our own frame included; empty while it does not exist.
+  static Box SystemBox(const Window& window);
   // The pointer name chosen for a control, and whether it found a pointer (else the arrow).
   static std::string CursorName(const Window& window, int control);
   static bool CursorFound(const Window& window, int control);
@@ -38,7 +41,8 @@ class ToolkitProbe {
   static bool IsShown(const Window& window);
   // The X window behind a window, 0 when it has none (not open, or not on X11).
   static std::uint64_t X11Id(const Window& window);
-  // What the window last put on the screen, its client area only; empty while it is not shown.
+  // What the window last put on the screen, its client area only, in screen pixels; empty while
+  // it is not shown.
   static Image Presented(const Window& window);
   static Window* TopWindow();
   // Whether the toolkit has asked the system to keep the mouse for a held press.

@@ -29,22 +29,26 @@ std::uint32_t Mix(std::uint32_t over, std::uint32_t under) {
 
 }  // namespace
 
-void Canvas::Resize(int width, int height) {
-  image_.width = width;
-  image_.height = height;
-  image_.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u);
+void Canvas::Resize(int width, int height, int scale) {
+  scale_ = std::max(scale, 1);
+  image_.width = width * scale_;
+  image_.height = height * scale_;
+  image_.pixels.assign(static_cast<std::size_t>(image_.width) * static_cast<std::size_t>(image_.height), 0xFF000000u);
   ResetClip();
 }
 
-void Canvas::SetClip(const Box& clip) { clip_ = Intersect(clip, {0, 0, image_.width, image_.height}); }
-void Canvas::ResetClip() { clip_ = {0, 0, image_.width, image_.height}; }
-
-void Canvas::Put(int x, int y, std::uint32_t colour) {
-  if (x < clip_.x || y < clip_.y || x >= clip_.x + clip_.width || y >= clip_.y + clip_.height) return;
-  image_.pixels[static_cast<std::size_t>(y * image_.width + x)] = colour;
+Box Canvas::ToDevice(const Box& box) const {
+  return {box.x * scale_, box.y * scale_, box.width * scale_, box.height * scale_};
 }
 
-void Canvas::Fill(const Box& box, std::uint32_t colour) {
+void Canvas::SetClip(const Box& clip) { clip_ = Intersect(ToDevice(clip), {0, 0, image_.width, image_.height}); }
+void Canvas::ResetClip() { clip_ = {0, 0, image_.width, image_.height}; }
+
+void Canvas::Put(int x, int y, std::uint32_t colour) { Fill({x, y, 1, 1}, colour); }
+
+void Canvas::Fill(const Box& box, std::uint32_t colour) { FillDevice(ToDevice(box), colour); }
+
+void Canvas::FillDevice(const Box& box, std::uint32_t colour) {
   const Box area = Intersect(box, clip_);
   for (int y = area.y; y < area.y + area.height; ++y) {
     auto row = image_.pixels.begin() + y * image_.width;
@@ -63,10 +67,11 @@ void Canvas::Edge(const Box& box, std::uint32_t top_left, std::uint32_t bottom_r
 }
 
 void Canvas::Dither(const Box& box, std::uint32_t even, std::uint32_t odd) {
-  const Box area = Intersect(box, clip_);
+  // Each layout pixel of the pattern is one block, so the dither keeps its look at any scale.
+  const Box area = Intersect(ToDevice(box), clip_);
   for (int y = area.y; y < area.y + area.height; ++y) {
     for (int x = area.x; x < area.x + area.width; ++x) {
-      image_.pixels[static_cast<std::size_t>(y * image_.width + x)] = ((x + y) & 1) == 0 ? even : odd;
+      image_.pixels[static_cast<std::size_t>(y * image_.width + x)] = ((x / scale_ + y / scale_) & 1) == 0 ? even : odd;
     }
   }
 }
@@ -87,6 +92,23 @@ void Canvas::DottedRect(const Box& box, std::uint32_t colour) {
 }
 
 void Canvas::Blend(const Image& picture, int x, int y) {
+  if (scale_ == 1) {
+    BlendDevice(picture, x, y);
+    return;
+  }
+  const int left = x * scale_;
+  const int top = y * scale_;
+  const Box area = Intersect({left, top, picture.width * scale_, picture.height * scale_}, clip_);
+  for (int row = area.y; row < area.y + area.height; ++row) {
+    const std::uint32_t* source = &picture.pixels[static_cast<std::size_t>((row - top) / scale_ * picture.width)];
+    std::uint32_t* target = &image_.pixels[static_cast<std::size_t>(row * image_.width)];
+    for (int column = area.x; column < area.x + area.width; ++column) {
+      target[column] = Mix(source[(column - left) / scale_], target[column]);
+    }
+  }
+}
+
+void Canvas::BlendDevice(const Image& picture, int x, int y) {
   const Box area = Intersect({x, y, picture.width, picture.height}, clip_);
   for (int row = area.y; row < area.y + area.height; ++row) {
     const std::uint32_t* source = &picture.pixels[static_cast<std::size_t>((row - y) * picture.width + (area.x - x))];

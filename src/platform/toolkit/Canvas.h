@@ -19,14 +19,18 @@ inline constexpr std::uint32_t kShadow = Colour(128, 128, 128);
 inline constexpr std::uint32_t kDarkShadow = Colour(0, 0, 0);
 inline constexpr std::uint32_t kWindowText = Colour(0, 0, 0);
 
+// Drawing calls take layout pixels; with a device scale N each becomes an N x N block of the
+// picture, so lines are N pixels thick and pictures are enlarged by pixel replication. Only
+// text, rendered from a font at N times its size, is placed in device pixels.
 class Canvas {
  public:
-  void Resize(int width, int height);
+  // `width` by `height` layout pixels, each `scale` by `scale` device pixels.
+  void Resize(int width, int height, int scale = 1);
+  // The device pixels.
   const Image& Pixels() const { return image_; }
-  int Width() const { return image_.width; }
-  int Height() const { return image_.height; }
+  int Scale() const { return scale_; }
 
-  // Every drawing call is limited to the clip box (the whole canvas by default).
+  // Every drawing call is limited to the clip box, in layout pixels (the whole canvas by default).
   void SetClip(const Box& clip);
   void ResetClip();
 
@@ -37,14 +41,20 @@ class Canvas {
   void Dither(const Box& box, std::uint32_t even, std::uint32_t odd);
   // Every other pixel of a rectangle's outline: the keyboard focus mark.
   void DottedRect(const Box& box, std::uint32_t colour);
-  // Draws a picture with its alpha at (x, y).
+  // Draws a picture with its alpha at (x, y), each of its pixels a block of the scale.
   void Blend(const Image& picture, int x, int y);
+
+  // The same in device pixels, for text drawn at the device scale.
+  void FillDevice(const Box& box, std::uint32_t colour);
+  void BlendDevice(const Image& picture, int x, int y);
 
  private:
   void Put(int x, int y, std::uint32_t colour);
+  Box ToDevice(const Box& box) const;
 
   Image image_;
-  Box clip_;
+  int scale_ = 1;
+  Box clip_;  // in device pixels
 };
 
 }  // namespace tilebloom::platform

@@ -3,22 +3,41 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/Font.h"
+#include "platform/toolkit/ToolkitContext.h"
 
 namespace tilebloom::platform {
 namespace {
 
-SDL_Cursor* MakeCursor(const CursorImage& cursor) {
-  const Image& image = cursor.image;
+// Each pixel an N x N block, for pointers at a device scale.
+Image Enlarged(const Image& image, int scale) {
+  Image large;
+  large.width = image.width * scale;
+  large.height = image.height * scale;
+  large.pixels.resize(static_cast<std::size_t>(large.width) * static_cast<std::size_t>(large.height));
+  for (int y = 0; y < large.height; ++y) {
+    for (int x = 0; x < large.width; ++x) {
+      large.pixels[static_cast<std::size_t>(y * large.width + x)] = image.At(x / scale, y / scale);
+    }
+  }
+  return large;
+}
+
+SDL_Cursor* MakeCursor(const CursorImage& cursor, int scale) {
+  const Image enlarged = scale > 1 ? Enlarged(cursor.image, scale) : Image{};
+  const Image& image = scale > 1 ? enlarged : cursor.image;
   if (image.width <= 0 || image.height <= 0) return nullptr;
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height, 32,
                                          image.width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return nullptr;
-  SDL_Cursor* made = SDL_CreateColorCursor(surface, cursor.hotspot_x, cursor.hotspot_y);
+  // The hotspot moves to the top left pixel of its block.
+  SDL_Cursor* made =
+      SDL_CreateColorCursor(surface, cursor.hotspot_x * std::max(scale, 1), cursor.hotspot_y * std::max(scale, 1));
   SDL_FreeSurface(surface);
   return made;
 }
@@ -27,8 +46,13 @@ SDL_Cursor* MakeCursor(const CursorImage& cursor) {
 
 void Control::CursorRelease::operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
 
-Control::Control(int number, const ControlDef& def, Font* font, std::string label, int access_index)
-    : number_(number), def_(def), font_(font), label_(std::move(label)), access_index_(access_index) {}
+Control::Control(int number, const ControlDef& def, Font* font, FontSpec font_spec, std::string label, int access_index)
+    : number_(number),
+      def_(def),
+      font_(font),
+      font_spec_(std::move(font_spec)),
+      label_(std::move(label)),
+      access_index_(access_index) {}
 
 void Control::SetPicture(std::string_view name, std::shared_ptr<const Image> picture) {
   picture_name_ = std::string(name);
@@ -41,10 +65,19 @@ void Control::SetCursor(std::string_view name, std::shared_ptr<const CursorImage
   cursor_.reset();
 }
 
-SDL_Cursor* Control::SystemCursor() {
+SDL_Cursor* Control::SystemCursor(int scale) {
   if (cursor_image_ == nullptr) return nullptr;
-  if (cursor_ == nullptr) cursor_.reset(MakeCursor(*cursor_image_));
+  if (cursor_ == nullptr || cursor_scale_ != scale) {
+    cursor_.reset(MakeCursor(*cursor_image_, scale));
+    cursor_scale_ = scale;
+  }
   return cursor_.get();
+}
+
+Font* Control::DeviceFont(int scale) const {
+  if (scale <= 1 || font_ == nullptr) return font_;
+  Font* large = ToolkitContext::Get().FontFor(font_spec_, scale);
+  return large != nullptr ? large : font_;
 }
 
 char Control::AccessKey() const {
@@ -52,19 +85,21 @@ char Control::AccessKey() const {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(label_[static_cast<std::size_t>(access_index_)])));
 }
 
-const Image* Control::LabelImage() {
+const Image* Control::LabelImage(int scale) {
   if (label_.empty() || font_ == nullptr) return nullptr;
-  if (!label_image_) {
+  if (!label_image_ || label_scale_ != scale) {
+    label_scale_ = scale;
+    const Font* font = DeviceFont(scale);
     switch (def_.kind) {
       case ControlKind::Text: {
         const std::uint32_t colour =
             def_.text_colour ? Colour(def_.text_colour->r, def_.text_colour->g, def_.text_colour->b) : kWindowText;
-        label_image_ = font_->Render(label_, colour, def_.font && def_.font->underline);
+        label_image_ = font->Render(label_, colour, def_.font && def_.font->underline);
         break;
       }
       case ControlKind::PushButton:
       case ControlKind::CheckPicture:
-        label_image_ = font_->Render(label_, kWindowText, false);
+        label_image_ = font->Render(label_, kWindowText, false);
         break;
       case ControlKind::Panel:
       case ControlKind::Image:

@@ -19,7 +19,8 @@ class Font;
 class Control {
  public:
   // `label` is the text without its "&" marks; `access_index` its underlined letter, -1 for none.
-  Control(int number, const ControlDef& def, Font* font, std::string label, int access_index);
+  // `font` was opened from `font_spec`, which gives the same font at a device scale.
+  Control(int number, const ControlDef& def, Font* font, FontSpec font_spec, std::string label, int access_index);
 
   int Number() const { return number_; }
   const ControlDef& Def() const { return def_; }
@@ -40,17 +41,20 @@ class Control {
   const std::string& CursorName() const { return cursor_name_; }
   bool HasCursorImage() const { return cursor_image_ != nullptr; }
   void SetCursor(std::string_view name, std::shared_ptr<const CursorImage> cursor);
-  // The system pointer made from the cursor image on first use; null for the standard arrow, or
-  // where the system cannot make colour pointers.
-  SDL_Cursor* SystemCursor();
+  // The system pointer made from the cursor image, enlarged to the device scale, on first use;
+  // null for the standard arrow, or where the system cannot make colour pointers.
+  SDL_Cursor* SystemCursor(int scale);
 
+  // The label's font in layout pixels, and at a device scale.
   Font* TextFont() const { return font_; }
+  Font* DeviceFont(int scale) const;
   const std::string& Label() const { return label_; }
   int AccessIndex() const { return access_index_; }
   // The access key in lower case, 0 for none.
   char AccessKey() const;
-  // The label rendered in its colour, made once; null when the control writes no text.
-  const Image* LabelImage();
+  // The label rendered in its colour at a device scale, made once per scale; null when the
+  // control writes no text.
+  const Image* LabelImage(int scale);
 
  private:
   struct CursorRelease {
@@ -67,10 +71,13 @@ class Control {
   std::string cursor_name_;
   std::shared_ptr<const CursorImage> cursor_image_;  // null: the standard arrow
   std::unique_ptr<SDL_Cursor, CursorRelease> cursor_;
+  int cursor_scale_ = 0;
   Font* font_;
+  FontSpec font_spec_;
   std::string label_;
   int access_index_;
   std::optional<Image> label_image_;
+  int label_scale_ = 0;
 };
 
 }  // namespace tilebloom::platform

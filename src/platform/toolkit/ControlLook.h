@@ -17,9 +17,9 @@ struct ControlLook {
   Box box;
   const Image* picture = nullptr;      // null: none
   std::string_view label;              // the text without its "&" marks
-  const Image* label_image = nullptr;  // the label rendered in its colour; null when nothing is written
+  const Image* label_image = nullptr;  // the label rendered in its colour at the device scale; null: none
   int access_index = -1;               // position in `label` of the underlined access key, -1 for none
-  const Font* font = nullptr;          // the label's font, for the access key's underline
+  const Font* font = nullptr;          // the label's font at the device scale, for the access key's underline
   bool transparent = false;            // texts: the background shows through
   std::optional<Rgb> fill;             // panels: the fill colour
   bool sunken_edge = false;            // panels: the lowered bevel

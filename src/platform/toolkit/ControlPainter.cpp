@@ -111,16 +111,18 @@ void ControlPainter::Content(const ControlLook& control, const Box& inside, int 
                   box.y + (box.height - picture.height) / 2 + shift);
   }
   if (control.label_image != nullptr) {
+    // The label is rendered at the device scale: it is centred in device pixels.
+    const int n = canvas_.Scale();
     const Image& label = *control.label_image;
-    const int x = box.x + (box.width - label.width) / 2 + shift;
-    const int y = box.y + (box.height - label.height) / 2 + shift;
-    canvas_.Blend(label, x, y);
+    const int x = n * box.x + (n * box.width - label.width) / 2 + n * shift;
+    const int y = n * box.y + (n * box.height - label.height) / 2 + n * shift;
+    canvas_.BlendDevice(label, x, y);
     if (control.access_index >= 0 && control.font != nullptr) {
-      // The access key's letter is underlined.
+      // The access key's letter is underlined, one layout pixel thick.
       const std::string_view before = control.label.substr(0, static_cast<std::size_t>(control.access_index));
       const int start = control.font->TextWidth(before);
       const int width = control.font->TextWidth(control.label.substr(0, before.size() + 1)) - start;
-      canvas_.Fill({x + start, y + control.font->Ascent() + 1, width, 1}, kWindowText);
+      canvas_.FillDevice({x + start, y + control.font->Ascent() + n, width, n}, kWindowText);
     }
   }
   canvas_.ResetClip();
@@ -130,7 +132,7 @@ void ControlPainter::Text(const ControlLook& control) {
   if (control.label_image == nullptr) return;
   if (!control.transparent) canvas_.Fill(control.box, background_);
   canvas_.SetClip(control.box);
-  canvas_.Blend(*control.label_image, control.box.x, control.box.y);
+  canvas_.BlendDevice(*control.label_image, canvas_.Scale() * control.box.x, canvas_.Scale() * control.box.y);
 }
 
 void ControlPainter::Picture(const ControlLook& control) {

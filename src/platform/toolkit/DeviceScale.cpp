@@ -1,6 +1,7 @@
 // The device scale chosen from the desktop's settings and the room on the screen.
 #include "platform/toolkit/DeviceScale.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -43,23 +44,23 @@ std::optional<int> ScaleOfDpi(const std::optional<std::string>& text) {
   return scale < 1 ? 1 : static_cast<int>(scale);
 }
 
-bool Fits(const ScaleInputs& inputs, int scale) {
-  const bool width_fits =
-      inputs.usable.width <= 0 || inputs.client.width * scale + inputs.frame.width <= inputs.usable.width;
-  const bool height_fits =
-      inputs.usable.height <= 0 || inputs.client.height * scale + inputs.frame.height <= inputs.usable.height;
-  return width_fits && height_fits;
-}
-
 }  // namespace
 
 int ChooseScale(const ScaleInputs& inputs) {
   std::optional<int> chosen = ParseScale(inputs.tilebloom_scale);
   if (!chosen) chosen = ScaleOfDpi(inputs.xft_dpi);
   if (!chosen) chosen = ParseScale(inputs.gdk_scale);
-  int scale = chosen.value_or(1);
-  while (scale > 1 && !Fits(inputs, scale)) --scale;
-  return scale;
+  return FittingScale(chosen.value_or(1), inputs.usable, inputs.client, inputs.frame);
+}
+
+int FittingScale(int scale, const PixelSize& usable, const PixelSize& client, const PixelSize& frame) {
+  const auto fits = [&](int n) {
+    const bool width_fits = usable.width <= 0 || client.width * n + frame.width <= usable.width;
+    const bool height_fits = usable.height <= 0 || client.height * n + frame.height <= usable.height;
+    return width_fits && height_fits;
+  };
+  while (scale > 1 && !fits(scale)) --scale;
+  return std::max(scale, 1);
 }
 
 }  // namespace tilebloom::platform

@@ -33,4 +33,7 @@ struct ScaleInputs {
 // Anything else (not a number, 0, negative, too large) is ignored as if it were not set.
 int ChooseScale(const ScaleInputs& inputs);
 
+// `scale` lowered, not below 1, until `scale` times `client` plus `frame` fits `usable`.
+int FittingScale(int scale, const PixelSize& usable, const PixelSize& client, const PixelSize& frame);
+
 }  // namespace tilebloom::platform

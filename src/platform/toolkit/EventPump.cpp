@@ -25,6 +25,10 @@ MouseButton ButtonOf(Uint8 button) {
   return MouseButton::Left;
 }
 
+bool MovesFocus(SDL_Keycode key) {
+  return key == SDLK_TAB || key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN;
+}
+
 void RouteWindowEvent(const SDL_WindowEvent& event) {
   Window* window = ById(event.windowID);
   if (window == nullptr) return;
@@ -79,7 +83,8 @@ void Route(const SDL_Event& event) {
     case SDL_KEYDOWN:
       // Keys belong to the top window whatever window the system says has the focus.
       if (top == nullptr) break;
-      if (event.key.repeat != 0 && event.key.keysym.sym != SDLK_TAB) break;
+      // A held key repeats only where repeating means something: moving the focus.
+      if (event.key.repeat != 0 && !MovesFocus(event.key.keysym.sym)) break;
       top->OnKey(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0);
       break;
     default:

@@ -70,7 +70,7 @@ void SayNoFontOnce() {
 
 }  // namespace
 
-Font* FontCache::Get(const FontSpec& wanted, int dpi) {
+Font* FontCache::Get(const FontSpec& wanted, int dpi, int scale) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
   const bool bold = wanted.weight >= 600;
   const auto key = std::make_tuple(wanted.family, bold, wanted.italic);
@@ -78,8 +78,8 @@ Font* FontCache::Get(const FontSpec& wanted, int dpi) {
   if (file == files_.end()) file = files_.emplace(key, FindFile(wanted.family, bold, wanted.italic)).first;
 
   // Open at the pixel em directly (72 dpi inside SDL_ttf), so 8 pt at 96 dpi is exactly 11 pixels
-  // rather than FreeType's fractional 10.67.
-  const int em = DialogUnits::PixelEm(wanted.points, dpi);
+  // rather than FreeType's fractional 10.67; a device scale multiplies that whole pixel size.
+  const int em = DialogUnits::PixelEm(wanted.points, dpi) * scale;
   const auto open = [this, em](const std::string& path) -> Font* {
     if (path.empty()) return nullptr;
     const auto font_key = std::make_pair(path, em);

@@ -14,9 +14,9 @@ namespace tilebloom::platform {
 
 class FontCache {
  public:
-  // The font a definition asks for, at a resolution; null when no face can be opened.
-  // The font lives until Clear.
-  Font* Get(const FontSpec& wanted, int dpi);
+  // The font a definition asks for, at a resolution and `scale` times its pixel size; null when
+  // no face can be opened. The font lives until Clear.
+  Font* Get(const FontSpec& wanted, int dpi, int scale = 1);
   void Clear();
 
  private:

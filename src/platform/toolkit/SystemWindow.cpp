@@ -52,6 +52,8 @@ void SystemWindow::Raise(bool keyboard) {
 
 void SystemWindow::Position(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
 
-void SystemWindow::Present(const Image& client, int frame) { WindowSurface::Present(window_, client, frame); }
+void SystemWindow::Present(const Image& client, int frame, int scale) {
+  WindowSurface::Present(window_, client, frame, scale);
+}
 
 }  // namespace tilebloom::platform

@@ -32,8 +32,8 @@ class SystemWindow {
   void Raise(bool keyboard);
   // The screen position of the window's top left corner.
   void Position(int& x, int& y) const;
-  // Puts `client` on the screen inside a dialog frame `frame` pixels wide.
-  void Present(const Image& client, int frame);
+  // Puts `client` on the screen inside a dialog frame `frame` layout pixels wide, at a device scale.
+  void Present(const Image& client, int frame, int scale);
 
  private:
   SDL_Window* window_ = nullptr;

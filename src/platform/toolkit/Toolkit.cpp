@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "platform/services/Translate.h"
+#include "platform/toolkit/DeviceScale.h"
+#include "platform/toolkit/DeviceScaleReader.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/X11ErrorGuard.h"
 
@@ -45,6 +47,18 @@ int ReadDpi() {
   return static_cast<int>(std::lround(horizontal));
 }
 
+// The desktop's scale, once. Under SDL's dummy driver nothing is read: headless runs draw at
+// scale 1 whatever desktop they were started from, unless a test asks for a scale itself.
+void ChooseDeviceScale() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "dummy") == 0) return;
+  PixelSize usable;
+  SDL_Rect bounds;
+  if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) usable = {bounds.w, bounds.h};
+  // Each window is lowered further to fit the usable area when it is built.
+  ToolkitContext::Get().SetDeviceScale(ChooseScale(ReadScaleSettings()), usable);
+}
+
 }  // namespace
 
 bool StartWindowing() {
@@ -79,7 +93,10 @@ bool StartWindowing() {
     return false;
   }
   failure = Failure::None;
-  ToolkitContext::Get().SetDpi(ReadDpi());
+  ChooseDeviceScale();
+  // A scaled desktop reports its density, and the device scale already answers for it: the
+  // layout stays that of the classic 96 dpi, enlarged whole.
+  ToolkitContext::Get().SetDpi(ToolkitContext::Get().DeviceScale() > 1 ? 96 : ReadDpi());
   started = true;
   return true;
 }

@@ -48,4 +48,19 @@ bool ToolkitContext::SetFakeClock(bool on) {
   return on;
 }
 
+std::pair<int, PixelSize> ToolkitContext::SetDeviceScale(int scale, const PixelSize& usable) {
+  std::pair<int, PixelSize> previous{device_scale_, usable_};
+  device_scale_ = std::max(scale, 1);
+  usable_ = usable;
+  return previous;
+}
+
+int ToolkitContext::ScaleFor(const PixelSize& client, int own_frame) const {
+  // Our own frame scales with the window; a window manager's title bar and borders do not, and
+  // are not known before the window exists: this much room is kept for them.
+  constexpr PixelSize kDecorations{8, 40};
+  const PixelSize scaled{client.width + 2 * own_frame, client.height + 2 * own_frame};
+  return FittingScale(device_scale_, usable_, scaled, own_frame > 0 ? PixelSize{} : kDecorations);
+}
+
 }  // namespace tilebloom::platform

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "platform/toolkit/DeviceScale.h"
 #include "platform/toolkit/FontCache.h"
 
 struct SDL_Cursor;
@@ -54,11 +56,22 @@ class ToolkitContext {
   bool SetFakeClock(bool on);
   void AdvanceFakeClock(std::uint64_t ms) { fake_now_ += ms; }
 
-  // Fonts at the display's resolution: the font a definition asks for, null when none opens.
-  Font* FontFor(const FontSpec& wanted) { return fonts_.Get(wanted, dpi_); }
+  // Fonts at the display's resolution: the font a definition asks for, null when none opens;
+  // with a device scale, at that many times its pixel size.
+  Font* FontFor(const FontSpec& wanted, int scale = 1) { return fonts_.Get(wanted, dpi_, scale); }
   // Dots per inch of the display, 96 where the display does not say or says something absurd.
   int Dpi() const { return dpi_; }
   void SetDpi(int dpi) { dpi_ = dpi; }
+  // How many screen pixels each layout pixel becomes, as the desktop asks (see ChooseScale), and
+  // the screen's usable area (a side of 0: no limit). A window takes the largest scale up to
+  // this one that lets it fit.
+  int DeviceScale() const { return device_scale_; }
+  const PixelSize& UsableArea() const { return usable_; }
+  // Returns the scale it replaces, for ScopedDeviceScale.
+  std::pair<int, PixelSize> SetDeviceScale(int scale, const PixelSize& usable);
+  // The scale for a window whose client area is `client` layout pixels, with our own frame of
+  // `own_frame` pixels around it (0 for a window with a title bar).
+  int ScaleFor(const PixelSize& client, int own_frame) const;
   // Forgets every open font, at the end of the windowing layer.
   void ClearFonts() { fonts_.Clear(); }
 
@@ -73,6 +86,8 @@ class ToolkitContext {
   std::uint64_t fake_now_ = 1000;
   FontCache fonts_;
   int dpi_ = 96;
+  int device_scale_ = 1;
+  PixelSize usable_;
 };
 
 // Puts a picture source in place for the guard's lifetime, then the one it replaced.
@@ -109,6 +124,20 @@ class ScopedFakeClock {
 
  private:
   bool previous_;
+};
+
+// Puts a device scale and usable area in place for the guard's lifetime, then the ones it
+// replaced. Windows built meanwhile take it; the default usable area sets no limit.
+class ScopedDeviceScale {
+ public:
+  explicit ScopedDeviceScale(int scale, const PixelSize& usable = {})
+      : previous_(ToolkitContext::Get().SetDeviceScale(scale, usable)) {}
+  ~ScopedDeviceScale() { ToolkitContext::Get().SetDeviceScale(previous_.first, previous_.second); }
+  ScopedDeviceScale(const ScopedDeviceScale&) = delete;
+  ScopedDeviceScale& operator=(const ScopedDeviceScale&) = delete;
+
+ private:
+  std::pair<int, PixelSize> previous_;
 };
 
 }  // namespace tilebloom::platform

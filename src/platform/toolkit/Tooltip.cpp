@@ -13,12 +13,12 @@ namespace tilebloom::platform {
 
 Tooltip::~Tooltip() { Hide(); }
 
-void Tooltip::Show(const std::string& text, Font* font, int x, int y) {
+void Tooltip::Show(const std::string& text, Font* font, int x, int y, int scale) {
   Hide();
   if (font == nullptr || text.empty()) return;
   const Image label = font->Render(text, kWindowText, false);
-  const int width = label.width + 6;
-  const int height = font->Height() + 4;
+  const int width = label.width + 6 * scale;
+  const int height = font->Height() + 4 * scale;
   // Near a screen edge the box moves inwards rather than hang off the screen.
   SDL_Rect screen;
   if (SDL_GetDisplayUsableBounds(0, &screen) == 0) {
@@ -36,9 +36,19 @@ void Tooltip::Show(const std::string& text, Font* font, int x, int y) {
   Canvas canvas;
   canvas.Resize(width, height);
   canvas.Fill({0, 0, width, height}, Colour(255, 255, 225));
-  canvas.Edge({0, 0, width, height}, kDarkShadow, kDarkShadow);
-  canvas.Blend(label, 3, 2);
+  for (int inset = 0; inset < scale; ++inset) {
+    canvas.Edge({inset, inset, width - 2 * inset, height - 2 * inset}, kDarkShadow, kDarkShadow);
+  }
+  canvas.Blend(label, 3 * scale, 2 * scale);
   WindowSurface::Present(window_, canvas.Pixels(), 0);
+}
+
+Box Tooltip::ScreenBox() const {
+  Box box;
+  if (window_ == nullptr) return box;
+  SDL_GetWindowPosition(window_, &box.x, &box.y);
+  SDL_GetWindowSize(window_, &box.width, &box.height);
+  return box;
 }
 
 void Tooltip::Hide() {

@@ -16,8 +16,9 @@ Window::~Window() { Close(); }
 void Window::Open() {
   if (IsOpen()) return;
   const int frame = parts_->layout.Frame();
-  const int width = parts_->layout.ClientWidth() + 2 * frame;
-  const int height = parts_->layout.ClientHeight() + 2 * frame;
+  const int scale = parts_->layout.DeviceScale();
+  const int width = (parts_->layout.ClientWidth() + 2 * frame) * scale;
+  const int height = (parts_->layout.ClientHeight() + 2 * frame) * scale;
   const Window* below = ToolkitContext::Get().Top();
   const std::string* caption = parts_->definition.caption ? &*parts_->definition.caption : nullptr;
   const SystemWindow* owner = below != nullptr ? &below->parts_->system : nullptr;
@@ -73,7 +74,7 @@ void Window::Redisplay() {
 void Window::Present() {
   if (!IsOpen() || !IsShown()) return;
   if (!parts_->painting.Painted()) parts_->painting.Paint();
-  parts_->system.Present(parts_->painting.Pixels(), parts_->layout.Frame());
+  parts_->system.Present(parts_->painting.Pixels(), parts_->layout.Frame(), parts_->layout.DeviceScale());
 }
 
 void Window::RepaintIfDirty() {
@@ -155,6 +156,8 @@ Box Window::ClientBox() const { return {0, 0, parts_->layout.ClientWidth(), part
 
 Image Window::Snapshot() const { return parts_->painting.UpToDate(); }
 
+int Window::DeviceScale() const { return parts_->layout.DeviceScale(); }
+
 std::uint32_t Window::SystemId() const { return parts_->system.Id(); }
 
 bool Window::TakesInput() const { return ToolkitContext::Get().Top() == this; }
@@ -165,17 +168,21 @@ bool Window::HasEvent() const { return parts_->input.HasEvent(); }
 
 bool Window::LatchFlipWaits() const { return parts_->input.LatchFlipWaits(); }
 
-void Window::OnMouseMotion(int x, int y) {
-  const int frame = parts_->layout.Frame();
-  parts_->input.OnMouseMotion(x - frame, y - frame);
+int Window::ToLayout(int system) const {
+  // Rounded down, also left of and above the client area, so every screen pixel of a block
+  // lands on the layout pixel it shows.
+  const int scale = parts_->layout.DeviceScale();
+  const int client = system - parts_->layout.Frame() * scale;
+  return client >= 0 ? client / scale : -((-client + scale - 1) / scale);
 }
 
+void Window::OnMouseMotion(int x, int y) { parts_->input.OnMouseMotion(ToLayout(x), ToLayout(y)); }
+
 void Window::OnMouseButton(int x, int y, MouseButton button, bool down) {
-  const int frame = parts_->layout.Frame();
   if (down) {
-    parts_->input.OnMouseDown(x - frame, y - frame, button);
+    parts_->input.OnMouseDown(ToLayout(x), ToLayout(y), button);
   } else {
-    parts_->input.OnMouseUp(x - frame, y - frame, button);
+    parts_->input.OnMouseUp(ToLayout(x), ToLayout(y), button);
   }
 }
 
@@ -208,8 +215,10 @@ int Window::RunTimers() {
   int window_x = 0;
   int window_y = 0;
   parts_->system.Position(window_x, window_y);
+  const int scale = parts_->layout.DeviceScale();
   const int frame = parts_->layout.Frame();
-  return parts_->tooltips.Run(window_x + frame + parts_->input.PointerX(), window_y + frame + parts_->input.PointerY());
+  return parts_->tooltips.Run(window_x + (frame + parts_->input.PointerX()) * scale,
+                              window_y + (frame + parts_->input.PointerY()) * scale, scale);
 }
 
 }  // namespace tilebloom::platform

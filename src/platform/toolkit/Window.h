@@ -85,12 +85,15 @@ class Window {
   // Shows the focus mark from the start, not only once the keyboard has been used.
   void ShowFocusCues();
 
-  // Client size in pixels and what the canvas shows now, for tests and benchmarks.
+  // Client size in layout pixels, the classic ones that ControlBox also uses; the screen shows
+  // each as a block of DeviceScale() by DeviceScale() pixels.
   Box ClientBox() const;
+  int DeviceScale() const;
+  // What the canvas shows now, in screen pixels, for tests and benchmarks.
   Image Snapshot() const;
 
   // The event pump's side: system input routed to this window, in the system window's
-  // coordinates (our own frame included), and the pump's questions.
+  // screen-pixel coordinates (our own frame included), and the pump's questions.
   std::uint32_t SystemId() const;
   // Whether the window is the top one, the only one that takes input.
   bool TakesInput() const;
@@ -122,6 +125,8 @@ class Window {
   friend class testing::ToolkitProbe;
 
   void Present();
+  // A system window coordinate as a layout coordinate of the client area.
+  int ToLayout(int system) const;
 
   struct Parts;
   std::unique_ptr<Parts> parts_;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/toolkit/FocusNavigation.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/WindowLayout.h"
 #include "platform/toolkit/WindowPainting.h"
@@ -43,7 +44,7 @@ void WindowInput::SetHover(int control) {
 void WindowInput::ApplyCursor() {
   if (!owner_.TakesInput()) return;
   Control* control = layout_.Find(hovered_);
-  SDL_Cursor* cursor = control != nullptr ? control->SystemCursor() : nullptr;
+  SDL_Cursor* cursor = control != nullptr ? control->SystemCursor(layout_.DeviceScale()) : nullptr;
   // Drivers without colour cursors (the dummy one) give null: the arrow stands in.
   SDL_SetCursor(cursor != nullptr ? cursor : ToolkitContext::Get().ArrowCursor());
 }
@@ -175,16 +176,22 @@ void WindowInput::SetFocus(int control) {
   painting_.Invalidate();
 }
 
-void WindowInput::MoveFocus(bool backward) {
+std::vector<const Control*> WindowInput::Focusable() const {
   // Only buttons and tiles the user can see take the focus: not hidden ones, and not one placed
   // wholly outside the window, such as an invisible default button.
   const Box client{0, 0, layout_.ClientWidth(), layout_.ClientHeight()};
-  std::vector<int> order;
+  std::vector<const Control*> focusable;
   for (const Control& control : layout_.Controls()) {
     if (control.IsButtonLike() && !control.Hidden() && Overlaps(control.Bounds(), client)) {
-      order.push_back(control.Number());
+      focusable.push_back(&control);
     }
   }
+  return focusable;
+}
+
+void WindowInput::MoveFocus(bool backward) {
+  std::vector<int> order;
+  for (const Control* control : Focusable()) order.push_back(control->Number());
   if (order.empty()) return;
   std::sort(order.begin(), order.end());
   int next = 0;
@@ -196,6 +203,23 @@ void WindowInput::MoveFocus(bool backward) {
     next = before == order.begin() ? order.back() : *(before - 1);
   }
   focus_ = next;
+  painting_.Invalidate();
+}
+
+void WindowInput::MoveFocus(ArrowDirection direction) {
+  std::vector<FocusTarget> targets;
+  for (const Control* control : Focusable()) {
+    const Box& box = control->Bounds();
+    targets.push_back({control->Number(), box.x, box.y, box.width, box.height});
+  }
+  const bool known = std::any_of(targets.begin(), targets.end(),
+                                 [this](const FocusTarget& target) { return target.control == focus_; });
+  if (!known) {
+    // Nothing focused yet: the first arrow lands where Tab would.
+    MoveFocus(false);
+    return;
+  }
+  focus_ = NextFocus(targets, focus_, direction);
   painting_.Invalidate();
 }
 
@@ -226,6 +250,16 @@ void WindowInput::OnKey(int key, bool shift) {
       return;
     case SDLK_ESCAPE:
       OnCloseRequest();
+      return;
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+    case SDLK_UP:
+    case SDLK_DOWN:
+      focus_cues_ = true;
+      MoveFocus(key == SDLK_LEFT    ? ArrowDirection::Left
+                : key == SDLK_RIGHT ? ArrowDirection::Right
+                : key == SDLK_UP    ? ArrowDirection::Up
+                                    : ArrowDirection::Down);
       return;
     default:
       break;

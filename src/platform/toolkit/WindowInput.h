@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <deque>
 #include <span>
+#include <vector>
 
+#include "platform/toolkit/FocusNavigation.h"
 #include "platform/toolkit/Window.h"
 
 namespace tilebloom::platform {
 
+class Control;
 class WindowLayout;
 class WindowPainting;
 class WindowTooltips;
@@ -63,7 +66,12 @@ class WindowInput {
   };
 
   void Activate(int control);
+  // The buttons and check controls that can take the focus now.
+  std::vector<const Control*> Focusable() const;
+  // Tab's order, by control number, round and round.
   void MoveFocus(bool backward);
+  // An arrow key's move, by where the controls lie; it stops at the edges.
+  void MoveFocus(ArrowDirection direction);
   // Forgets a press or region capture the window can no longer see released, and lets the mouse go.
   void DropHeldPress();
 

@@ -35,7 +35,7 @@ bool Contains(const Box& box, int x, int y) {
 }
 
 WindowLayout::WindowLayout(const WindowDef& def)
-    : font_(ToolkitContext::Get().FontFor(def.font)), frame_(def.caption ? 0 : kFrameWidth) {
+    : font_spec_(def.font), font_(ToolkitContext::Get().FontFor(def.font)), frame_(def.caption ? 0 : kFrameWidth) {
   if (font_ != nullptr) {
     units_ = DialogUnits(font_->TextWidth(kAlphabet), font_->Height());
   } else {
@@ -49,6 +49,13 @@ WindowLayout::WindowLayout(const WindowDef& def)
 void WindowLayout::SetClientSize(int width, int height) {
   client_width_ = std::max(width, 1);
   client_height_ = std::max(height, 1);
+  scale_ = ToolkitContext::Get().ScaleFor({client_width_, client_height_}, frame_);
+}
+
+Font* WindowLayout::DeviceFont() const {
+  if (scale_ <= 1 || font_ == nullptr) return font_;
+  Font* large = ToolkitContext::Get().FontFor(font_spec_, scale_);
+  return large != nullptr ? large : font_;
 }
 
 Control* WindowLayout::Find(int number) {
@@ -61,10 +68,11 @@ Control* WindowLayout::Find(int number) {
 const Control* WindowLayout::Find(int number) const { return const_cast<WindowLayout*>(this)->Find(number); }
 
 Control& WindowLayout::Add(int number, const ControlDef& def) {
-  Font* font = def.font ? ToolkitContext::Get().FontFor(*def.font) : font_;
+  Font* font = def.font ? ToolkitContext::Get().FontFor(*def.font) : nullptr;
+  const FontSpec& spec = font != nullptr ? *def.font : font_spec_;
   if (font == nullptr) font = font_;
   auto [label, access_index] = LabelOf(def);
-  Control control(number, def, font, std::move(label), access_index);
+  Control control(number, def, font, spec, std::move(label), access_index);
   PictureSource* source = ToolkitContext::Get().Pictures();
   if (!def.picture.empty()) {
     control.SetPicture(def.picture, source != nullptr ? source->ControlPicture(def.picture, true) : nullptr);

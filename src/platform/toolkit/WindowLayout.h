@@ -25,19 +25,26 @@ class WindowLayout {
   std::span<Control> Controls() { return controls_; }
   std::span<const Control> Controls() const { return controls_; }
 
+  // Everything above is in layout pixels, the classic ones; the window shows each as a block of
+  // DeviceScale() by DeviceScale() screen pixels, chosen with the client size so the window fits.
   int ClientWidth() const { return client_width_; }
   int ClientHeight() const { return client_height_; }
   void SetClientSize(int width, int height);
+  int DeviceScale() const { return scale_; }
   // Our own dialog frame around the client area of a window without a title bar.
   int Frame() const { return frame_; }
   Font* TextFont() const { return font_; }
+  // The window's font at the device scale.
+  Font* DeviceFont() const;
 
  private:
+  FontSpec font_spec_;
   Font* font_;
   DialogUnits units_{0, 0};
   int frame_;
   int client_width_ = 0;
   int client_height_ = 0;
+  int scale_ = 1;
   std::vector<Control> controls_;
 };
 

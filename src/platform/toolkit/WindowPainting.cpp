@@ -14,7 +14,7 @@ WindowPainting::WindowPainting(const Window& owner, WindowLayout& layout, const 
 }
 
 void WindowPainting::Resize(int width, int height) {
-  canvas_.Resize(width, height);
+  canvas_.Resize(width, height, layout_.DeviceScale());
   dirty_ = true;
 }
 
@@ -27,6 +27,7 @@ void WindowPainting::Paint() {
   const Control* focused = layout_.Find(focus);
   const bool push_focused = focused != nullptr && focused->Kind() == ControlKind::PushButton && !focused->Hidden();
   ControlPainter painter(canvas_, background_);
+  const int scale = layout_.DeviceScale();
   for (Control& control : layout_.Controls()) {
     if (control.Hidden()) continue;
     const ControlDef& def = control.Def();
@@ -34,9 +35,9 @@ void WindowPainting::Paint() {
                      .box = control.Bounds(),
                      .picture = control.Picture().get(),
                      .label = control.Label(),
-                     .label_image = control.LabelImage(),
+                     .label_image = control.LabelImage(scale),
                      .access_index = control.AccessIndex(),
-                     .font = control.TextFont(),
+                     .font = control.DeviceFont(scale),
                      .transparent = def.transparent,
                      .fill = def.fill,
                      .sunken_edge = def.sunken_edge,

@@ -17,7 +17,7 @@ class WindowPainting {
   WindowPainting(const Window& owner, WindowLayout& layout, const WindowInput& input, std::uint32_t background,
                  std::span<const std::uint8_t> bound);
 
-  // The canvas follows the client size; what it shows is then out of date.
+  // The canvas follows the client size and the device scale; what it shows is then out of date.
   void Resize(int width, int height);
   // Something the canvas shows has changed: paint again at the next chance.
   void Invalidate() { dirty_ = true; }
@@ -26,7 +26,7 @@ class WindowPainting {
 
   // Paints every visible control from its state into the canvas.
   void Paint();
-  // The canvas as last painted, painted first when it is out of date.
+  // The canvas as last painted, in device pixels, painted first when it is out of date.
   const Image& UpToDate();
   const Image& Pixels() const { return canvas_.Pixels(); }
 

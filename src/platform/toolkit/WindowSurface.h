@@ -9,9 +9,9 @@ namespace tilebloom::platform {
 
 class WindowSurface {
  public:
-  // Copies `client` to the window at (frame, frame) and, when `frame` is not 0, draws a
-  // dialog frame of that width around it; then shows the result.
-  static void Present(SDL_Window* window, const Image& client, int frame);
+  // Copies `client` to the window inside a dialog frame `frame` layout pixels wide (none for
+  // 0), each layout pixel `scale` screen pixels; then shows the result.
+  static void Present(SDL_Window* window, const Image& client, int frame, int scale = 1);
 };
 
 }  // namespace tilebloom::platform

@@ -27,12 +27,15 @@ class WindowTooltips {
   void Cancel();
 
   // Shows the tooltip once the wait is over, below the pointer at the screen position
-  // (pointer_x, pointer_y). Returns the milliseconds until the wait ends, or -1 when nothing waits.
-  int Run(int pointer_x, int pointer_y);
+  // (pointer_x, pointer_y), drawn at the window's device scale. Returns the milliseconds until
+  // the wait ends, or -1 when nothing waits.
+  int Run(int pointer_x, int pointer_y, int scale = 1);
   // Whether a tooltip waits, so Run need only be asked then.
   bool Waiting() const { return tip_control_ != 0 && tip_text_.empty(); }
   // What the tooltip shows now; empty when none.
   const std::string& Text() const { return tip_text_; }
+  // Where it shows on the screen; empty when none.
+  Box ScreenBox() const { return tooltip_ ? tooltip_->ScreenBox() : Box{}; }
 
  private:
   const WindowLayout& layout_;

@@ -1,0 +1,150 @@
+// The main window's pixels at scale 1 against a stored reference and enlarged at 2 and 3, and
+// the arrow keys over its grid and button row.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "platform/testing/ToolkitDriver.h"
+#include "platform/testing/ToolkitProbe.h"
+#include "platform/toolkit/ToolkitContext.h"
+#include "ui/MainWindowDefinition.h"
+
+namespace tilebloom::ui {
+namespace {
+
+using platform::testing::Key;
+using platform::testing::ToolkitDriver;
+using platform::testing::ToolkitProbe;
+
+// One FNV-1a hash per row over the red, green and blue bytes of its pixels, as
+// main-window-rows.txt holds them for docs/main-window.png.
+std::vector<std::string> RowHashes(const platform::Image& image) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < image.height; ++y) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint32_t pixel = image.At(x, y);
+      for (const int shift : {16, 8, 0}) hash = (hash ^ ((pixel >> shift) & 0xFF)) * 0x100000001b3u;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    rows.emplace_back(text);
+  }
+  return rows;
+}
+
+std::vector<std::string> ReferenceRows() {
+  std::vector<std::string> rows;
+  std::ifstream file(TILEBLOOM_MAIN_WINDOW_ROWS);
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.front() != '#') rows.push_back(line);
+  }
+  return rows;
+}
+
+class MainWindowScaleTest : public MainWindowTest {
+ protected:
+  // The main window's first frame at a device scale.
+  platform::Image FirstFrame(int scale) {
+    const platform::ScopedDeviceScale device_scale(scale);
+    platform::Image frame;
+    PlayMain({[this, &frame] {
+      frame = Main().Snapshot();
+      ToolkitDriver::PressKey(Key::Escape);
+    }});
+    return frame;
+  }
+};
+
+// Every pixel of the scale-1 window stays what the README's picture shows: the scaled drawing
+// must not creep into it.
+TEST_F(MainWindowScaleTest, FirstFrameAtScaleOneIsTheReferencePicture) {
+  const platform::Image frame = FirstFrame(1);
+  ASSERT_EQ(frame.width, 303);
+  ASSERT_EQ(frame.height, 309);
+  const std::vector<std::string> reference = ReferenceRows();
+  ASSERT_EQ(reference.size(), 309u) << "cannot read " << TILEBLOOM_MAIN_WINDOW_ROWS;
+  const std::vector<std::string> rows = RowHashes(frame);
+  std::string differing;
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    if (rows[y] != reference[y]) differing += " " + std::to_string(y);
+  }
+  EXPECT_TRUE(differing.empty()) << "rows differing from docs/main-window.png:" << differing;
+}
+
+// The main window writes no text, so at scale N it is exactly the scale-1 frame with every
+// pixel an N x N block: same layout, sharp pictures, N-pixel bevels.
+TEST_F(MainWindowScaleTest, FirstFrameAtScalesTwoAndThreeIsTheScaleOneFrameEnlarged) {
+  const platform::Image small = FirstFrame(1);
+  for (const int scale : {2, 3}) {
+    const platform::Image large = FirstFrame(scale);
+    ASSERT_EQ(large.width, small.width * scale);
+    ASSERT_EQ(large.height, small.height * scale);
+    int differing = 0;
+    for (int y = 0; y < large.height; ++y) {
+      for (int x = 0; x < large.width; ++x) {
+        if (large.At(x, y) != small.At(x / scale, y / scale) && differing++ == 0) {
+          ADD_FAILURE() << "scale " << scale << ": first difference at (" << x << ", " << y << ")";
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << "scale " << scale;
+  }
+}
+
+struct ArrowMove {
+  int from;
+  Key key;
+  int to;
+};
+
+// Tiles 11 12 13 14 / 15 .. 18 / 19 .. 22 / 23 .. 26; buttons 3 4 5 6 7 8 10 9 left to right.
+// clang-format off
+constexpr ArrowMove kArrowMoves[] = {
+    {11, Key::Left, 11}, {11, Key::Up, 4}, {11, Key::Right, 12}, {11, Key::Down, 15},
+    {14, Key::Right, 14}, {14, Key::Up, 10}, {26, Key::Down, 26}, {26, Key::Right, 26},
+    {23, Key::Left, 23}, {23, Key::Down, 23}, {21, Key::Up, 17}, {21, Key::Left, 20},
+    {3, Key::Left, 3}, {3, Key::Right, 4}, {3, Key::Up, 3}, {10, Key::Right, 9}, {9, Key::Right, 9},
+    {8, Key::Right, 10}, {7, Key::Down, 13}, {9, Key::Down, 14},
+};
+// clang-format on
+
+TEST_F(MainWindowScaleTest, ArrowKeysMoveTheFocusAcrossTheGridAndTheButtonRow) {
+  const platform::ScopedDeviceScale device_scale(2);  // moves go by layout, whatever the scale
+  std::vector<Step> steps;
+  steps.push_back([this] {
+    EXPECT_FALSE(ToolkitProbe::FocusMarkShown(Main()));
+    // The first arrow, with no button or tile focused yet, lands where Tab would, mark and all.
+    ToolkitDriver::PressKey(Key::Down);
+    ToolkitDriver::Pump();
+    EXPECT_EQ(ToolkitProbe::Focused(Main()), 3);
+    EXPECT_TRUE(ToolkitProbe::FocusMarkShown(Main()));
+    for (const ArrowMove& move : kArrowMoves) {
+      Main().SetFocus(move.from);
+      ToolkitDriver::PressKey(move.key);
+      ToolkitDriver::Pump();
+      EXPECT_EQ(ToolkitProbe::Focused(Main()), move.to)
+          << "from " << move.from << " key " << static_cast<int>(move.key);
+    }
+    // Space turns the focused tile; Tab keeps its order by number.
+    Main().SetFocus(kFirstTile + 5);
+    ToolkitDriver::PressKey(Key::Space);
+  });
+  steps.push_back([this] {
+    EXPECT_EQ(Picture(6), "~6.bmp");
+    EXPECT_EQ(TileLook(6), Look::On);
+    ToolkitDriver::PressKey(Key::Tab);
+    ToolkitDriver::Pump();
+    EXPECT_EQ(ToolkitProbe::Focused(Main()), kFirstTile + 6);
+    ToolkitDriver::PressKey(Key::Escape);
+  });
+  PlayMain(std::move(steps));
+}
+
+}  // namespace
+}  // namespace tilebloom::ui

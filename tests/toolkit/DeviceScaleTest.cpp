@@ -1,0 +1,233 @@
+// Windows at device scales 1, 2 and 3: sizes, enlarged pictures, clicks on block edges, tooltips, text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "SampleWindows.h"
+#include "ToolkitFixture.h"
+#include "platform/testing/ToolkitDriver.h"
+#include "platform/testing/ToolkitProbe.h"
+
+namespace tilebloom::platform {
+namespace {
+
+using testing::ToolkitDriver;
+using testing::ToolkitProbe;
+
+constexpr int kTile = 16;       // a tile in the grid's second row and column
+constexpr int kTileBelow = 20;  // the tiles touch vertically
+constexpr int kButton = 9;      // the rightmost icon button, at the window's right edge
+
+// A 55 by 55 picture in which every pixel has a colour of its own, and a see-through corner.
+std::shared_ptr<const Image> Pattern() {
+  auto image = std::make_shared<Image>();
+  image->width = image->height = 55;
+  for (int y = 0; y < 55; ++y) {
+    for (int x = 0; x < 55; ++x) image->pixels.push_back(0xFF000000u | static_cast<std::uint32_t>(x << 16 | y << 8));
+  }
+  image->pixels[0] = 0;
+  return image;
+}
+
+class DeviceScaleTest : public ToolkitTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // The board at a scale, with a patterned tile that is on and has the focus mark.
+  struct Board {
+    explicit Board(int scale) : device_scale(scale) {
+      window.SetPictureImage(kTile, Pattern());
+      latches[kTile - 11] = 1;
+      window.SetFocus(kTile);
+      window.ShowFocusCues();
+      OpenAndSettle(window);
+    }
+    ScopedDeviceScale device_scale;
+    std::array<std::uint8_t, 16> latches{};
+    Window window{tilebloom::testing::SampleWindows::Board(), latches};
+  };
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, DeviceScaleTest, ::testing::Values(1, 2, 3));
+
+// Same layout, every pixel a block: the window without text is the scale-1 one enlarged, the
+// system window N times as large, the tile's picture each source pixel an N x N block.
+TEST_P(DeviceScaleTest, WindowIsTheScaleOneWindowWithEveryPixelABlock) {
+  const int n = GetParam();
+  const Image small = Board(1).window.Snapshot();
+  Board board(n);
+  const Window& window = board.window;
+  EXPECT_EQ(window.DeviceScale(), n);
+  EXPECT_EQ(window.ClientBox(), (Box{0, 0, 303, 309}));  // layout pixels stay those of scale 1
+  EXPECT_EQ(window.ControlBox(kTile), Board(1).window.ControlBox(kTile));
+  const Box system = ToolkitProbe::SystemBox(window);
+  EXPECT_EQ(system.width, 303 * n);
+  EXPECT_EQ(system.height, 309 * n);
+
+  const Image large = window.Snapshot();
+  ASSERT_EQ(large.width, small.width * n);
+  ASSERT_EQ(large.height, small.height * n);
+  int differing = 0;
+  for (int y = 0; y < large.height; ++y) {
+    for (int x = 0; x < large.width; ++x) {
+      if (large.At(x, y) != small.At(x / n, y / n) && differing++ == 0) {
+        ADD_FAILURE() << "first difference at (" << x << ", " << y << ")";
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(ToolkitProbe::Presented(window).pixels, large.pixels);
+
+  // The picture, centred in the tile and pressed in by one layout pixel, in device pixels.
+  const Box tile = window.ControlBox(kTile);
+  const int left = (tile.x + (tile.width - 55) / 2 + 1) * n;
+  const int top = (tile.y + (tile.height - 55) / 2 + 1) * n;
+  for (const auto& [sx, sy] : {std::pair{1, 1}, std::pair{30, 20}, std::pair{50, 45}}) {
+    for (int dy = 0; dy < n; ++dy) {
+      for (int dx = 0; dx < n; ++dx) {
+        EXPECT_EQ(PixelAt(large, left + sx * n + dx, top + sy * n + dy), static_cast<std::uint32_t>(sx << 16 | sy << 8))
+            << "source (" << sx << ", " << sy << ") block pixel (" << dx << ", " << dy << ")";
+      }
+    }
+  }
+}
+
+// Screen pixels map back to layout pixels by whole blocks: the first and the last screen pixel
+// of a tile hit it, the pixel just outside does not.
+TEST_P(DeviceScaleTest, ClicksOnTheFirstAndLastPixelOfATileHitItAndJustOutsideMisses) {
+  const int n = GetParam();
+  Board board(n);
+  Window& window = board.window;
+  const Box tile = window.ControlBox(kTile);
+  const int first_x = tile.x * n, first_y = tile.y * n;
+  const int last_x = (tile.x + tile.width) * n - 1, last_y = (tile.y + tile.height) * n - 1;
+  struct Case {
+    int x, y, hit;
+  };
+  for (const Case& click : {Case{first_x, first_y, kTile}, Case{last_x, last_y, kTile}, Case{first_x, last_y, kTile},
+                            Case{last_x + 1, last_y, 0}, Case{first_x - 1, first_y, 0},
+                            Case{last_x, last_y + 1, kTileBelow}, Case{first_x, first_y - 1, kTile - 4}}) {
+    ToolkitDriver::Click(window, click.x, click.y);
+    const std::vector<Event> events = Drain(window);
+    if (click.hit == 0) {
+      EXPECT_TRUE(events.empty()) << "(" << click.x << ", " << click.y << ")";
+    } else {
+      ASSERT_EQ(events.size(), 1u) << "(" << click.x << ", " << click.y << ")";
+      EXPECT_EQ(events[0].control, click.hit) << "(" << click.x << ", " << click.y << ")";
+    }
+  }
+}
+
+// Near the screen's right and bottom edges the tooltip moves inwards, at its scaled size.
+TEST_P(DeviceScaleTest, TooltipStaysOnTheScreenNearItsEdge) {
+  const int n = GetParam();
+  Board board(n);
+  Window& window = board.window;
+  const Box system = ToolkitProbe::SystemBox(window);
+  // Against the dummy screen's right edge, and its bottom while the window is not taller.
+  ToolkitDriver::MoveWindow(window, 1024 - system.width, std::max(0, 768 - system.height));
+  const auto [x, y] = Centre(window, kButton);
+  ToolkitDriver::MouseMove(window, x, y);
+  ToolkitDriver::Pump();
+  ToolkitDriver::AdvanceClock(600);
+  ToolkitDriver::Pump();
+  ASSERT_EQ(ToolkitProbe::Tooltip(window), "Button 9");
+  const Box tip = ToolkitProbe::TooltipBox(window);
+  const Box placed = ToolkitProbe::SystemBox(window);
+  EXPECT_LT(tip.x, placed.x + x) << "not moved inwards";
+  EXPECT_EQ(tip.x + tip.width, 1024);
+  EXPECT_LE(tip.y + tip.height, 768);
+  // Text at N times its size plus margins N times as wide: about N times the scale-1 box.
+  EXPECT_NEAR(tip.height, 17 * n, n);
+  EXPECT_GT(tip.width, 40 * n);
+  // Below the pointer by 20 layout pixels.
+  EXPECT_NEAR(tip.y, placed.y + y + 20 * n, n) << "the button row is high enough up for the tooltip to fit below";
+  ToolkitDriver::MouseLeave(window);
+  ToolkitDriver::Pump();
+}
+
+class DeviceScaleTextTest : public ToolkitTest {};
+
+// Text at scale 2 comes from the font at twice its pixel size: it is about twice as tall and
+// wide, with anti-aliased edges, and it is not the scale-1 text with its pixels doubled.
+TEST_F(DeviceScaleTextTest, TextAtScaleTwoIsRenderedAtTwiceThePixelSize) {
+  const auto text_shot = [](int scale, Box& box) {
+    const ScopedDeviceScale device_scale(scale);
+    Window card(tilebloom::testing::SampleWindows::Card());
+    OpenAndSettle(card);
+    box = card.ControlBox(3);  // "12 Sample Road, Testville", grey on black
+    return card.Snapshot();
+  };
+  Box box;
+  const Image small = text_shot(1, box);
+  const Image large = text_shot(2, box);
+  // Rows and columns of the line's box that hold ink, and the ink's shades.
+  const auto measure = [&box](const Image& image, int n, int& rows, int& columns, int& shades, bool& blocky) {
+    rows = columns = shades = 0;
+    blocky = true;
+    for (int y = box.y * n; y < (box.y + box.height) * n; ++y) {
+      bool ink = false;
+      for (int x = box.x * n; x < (box.x + box.width) * n; ++x) {
+        const std::uint32_t pixel = PixelAt(image, x, y);
+        if (pixel == 0) continue;
+        ink = true;
+        if (pixel != 0xC0C0C0) ++shades;
+        if (n > 1 && pixel != PixelAt(image, x / n * n, y / n * n)) blocky = false;
+      }
+      rows += ink ? 1 : 0;
+    }
+    for (int x = box.x * n; x < (box.x + box.width) * n; ++x) {
+      for (int y = box.y * n; y < (box.y + box.height) * n; ++y) {
+        if (PixelAt(image, x, y) != 0) {
+          ++columns;
+          break;
+        }
+      }
+    }
+  };
+  int small_rows = 0, small_columns = 0, small_shades = 0, large_rows = 0, large_columns = 0, large_shades = 0;
+  bool small_blocky = false, large_blocky = true;
+  measure(small, 1, small_rows, small_columns, small_shades, small_blocky);
+  measure(large, 2, large_rows, large_columns, large_shades, large_blocky);
+  ASSERT_GT(small_rows, 5);
+  EXPECT_NEAR(large_rows, 2 * small_rows, 3);
+  EXPECT_NEAR(large_columns, 2 * small_columns, 2 * small_columns / 10);
+  EXPECT_GT(large_shades, 0) << "no anti-aliased edge pixels";
+  EXPECT_FALSE(large_blocky) << "the text is the scale-1 text with its pixels doubled";
+}
+
+}  // namespace
+}  // namespace tilebloom::platform
+
+namespace tilebloom::platform {
+namespace {
+
+using testing::Key;
+
+// A message box at scale 2: its system window twice its layout size, and Left and Right move the
+// focus between its buttons, stopping at the ends.
+TEST_F(DeviceScaleTextTest, MessageBoxAtScaleTwoAndItsButtonsUnderLeftAndRight) {
+  const ScopedDeviceScale device_scale(2);
+  Box client, system;
+  std::vector<int> focus;
+  Script({[&] {
+            Window& box = *ToolkitProbe::OpenMessageBox()->window;
+            client = box.ClientBox();
+            system = ToolkitProbe::SystemBox(box);
+            focus.push_back(ToolkitProbe::Focused(box));
+            for (const Key key : {Key::Right, Key::Right, Key::Left, Key::Left}) {
+              ToolkitDriver::PressKey(key);
+              ToolkitDriver::Pump();
+              focus.push_back(ToolkitProbe::Focused(box));
+            }
+            ToolkitDriver::PressKey(Key::Right);
+          },
+          [] { ToolkitDriver::PressKey(Key::Space); }});
+  EXPECT_EQ(ShowMessageBox("Again?", "WOW", "", MessageButtons::YesNo, MessageAnswer::Yes), MessageAnswer::No);
+  EXPECT_EQ(system.width, client.width * 2);
+  EXPECT_EQ(system.height, client.height * 2);
+  EXPECT_EQ(focus, (std::vector<int>{2, 3, 3, 2, 2}));
+}
+
+}  // namespace
+}  // namespace tilebloom::platform
