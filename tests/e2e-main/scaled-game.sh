@@ -169,7 +169,7 @@ note "window ${w}x${h} at ($x, $y)"
 # --- A game won with clicks at scaled positions; the box's No button clicked too.
 click_tile() {
   tile_of_slot "$1"
-  xdotool mousemove --sync $(( kLeft + (tile_x + tile_w / 2) * kScale )) $(( kTop + (tile_y + tile_h / 2) * kScale )) \
+  xdotool mousemove $(( kLeft + (tile_x + tile_w / 2) * kScale )) $(( kTop + (tile_y + tile_h / 2) * kScale )) \
     click 1
 }
 play_game click_tile

@@ -51,7 +51,7 @@ void Canvas::Fill(const Box& box, std::uint32_t colour) { FillDevice(ToDevice(bo
 void Canvas::FillDevice(const Box& box, std::uint32_t colour) {
   const Box area = Intersect(box, clip_);
   for (int y = area.y; y < area.y + area.height; ++y) {
-    auto row = image_.pixels.begin() + y * image_.width;
+    auto row = image_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image_.width;
     std::fill(row + area.x, row + area.x + area.width, colour);
   }
 }
@@ -71,7 +71,8 @@ void Canvas::Dither(const Box& box, std::uint32_t even, std::uint32_t odd) {
   const Box area = Intersect(ToDevice(box), clip_);
   for (int y = area.y; y < area.y + area.height; ++y) {
     for (int x = area.x; x < area.x + area.width; ++x) {
-      image_.pixels[static_cast<std::size_t>(y * image_.width + x)] = ((x / scale_ + y / scale_) & 1) == 0 ? even : odd;
+      image_.pixels[(static_cast<std::size_t>(y) * image_.width) + static_cast<std::size_t>(x)] =
+          ((x / scale_ + y / scale_) & 1) == 0 ? even : odd;
     }
   }
 }
@@ -100,8 +101,8 @@ void Canvas::Blend(const Image& picture, int x, int y) {
   const int top = y * scale_;
   const Box area = Intersect({left, top, picture.width * scale_, picture.height * scale_}, clip_);
   for (int row = area.y; row < area.y + area.height; ++row) {
-    const std::uint32_t* source = &picture.pixels[static_cast<std::size_t>((row - top) / scale_ * picture.width)];
-    std::uint32_t* target = &image_.pixels[static_cast<std::size_t>(row * image_.width)];
+    const std::uint32_t* source = &picture.pixels[static_cast<std::size_t>((row - top) / scale_) * picture.width];
+    std::uint32_t* target = &image_.pixels[static_cast<std::size_t>(row) * image_.width];
     for (int column = area.x; column < area.x + area.width; ++column) {
       target[column] = Mix(source[(column - left) / scale_], target[column]);
     }
@@ -111,8 +112,10 @@ void Canvas::Blend(const Image& picture, int x, int y) {
 void Canvas::BlendDevice(const Image& picture, int x, int y) {
   const Box area = Intersect({x, y, picture.width, picture.height}, clip_);
   for (int row = area.y; row < area.y + area.height; ++row) {
-    const std::uint32_t* source = &picture.pixels[static_cast<std::size_t>((row - y) * picture.width + (area.x - x))];
-    std::uint32_t* target = &image_.pixels[static_cast<std::size_t>(row * image_.width + area.x)];
+    const std::uint32_t* source =
+        &picture.pixels[(static_cast<std::size_t>(row - y) * picture.width) + static_cast<std::size_t>(area.x - x)];
+    std::uint32_t* target =
+        &image_.pixels[(static_cast<std::size_t>(row) * image_.width) + static_cast<std::size_t>(area.x)];
     for (int column = 0; column < area.width; ++column) target[column] = Mix(source[column], target[column]);
   }
 }

@@ -21,7 +21,8 @@ Image Enlarged(const Image& image, int scale) {
   large.pixels.resize(static_cast<std::size_t>(large.width) * static_cast<std::size_t>(large.height));
   for (int y = 0; y < large.height; ++y) {
     for (int x = 0; x < large.width; ++x) {
-      large.pixels[static_cast<std::size_t>(y * large.width + x)] = image.At(x / scale, y / scale);
+      large.pixels[(static_cast<std::size_t>(y) * large.width) + static_cast<std::size_t>(x)] =
+          image.At(x / scale, y / scale);
     }
   }
   return large;
@@ -46,9 +47,9 @@ SDL_Cursor* MakeCursor(const CursorImage& cursor, int scale) {
 
 void Control::CursorRelease::operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
 
-Control::Control(int number, const ControlDef& def, Font* font, FontSpec font_spec, std::string label, int access_index)
+Control::Control(int number, ControlDef def, Font* font, FontSpec font_spec, std::string label, int access_index)
     : number_(number),
-      def_(def),
+      def_(std::move(def)),
       font_(font),
       font_spec_(std::move(font_spec)),
       label_(std::move(label)),

@@ -20,7 +20,7 @@ class Control {
  public:
   // `label` is the text without its "&" marks; `access_index` its underlined letter, -1 for none.
   // `font` was opened from `font_spec`, which gives the same font at a device scale.
-  Control(int number, const ControlDef& def, Font* font, FontSpec font_spec, std::string label, int access_index);
+  Control(int number, ControlDef def, Font* font, FontSpec font_spec, std::string label, int access_index);
 
   int Number() const { return number_; }
   const ControlDef& Def() const { return def_; }

@@ -41,8 +41,9 @@ Image Font::Render(std::string_view text, std::uint32_t colour, bool underline) 
   result.pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    std::copy(row, row + argb->w, result.pixels.begin() + y * argb->w);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    std::copy(row, row + argb->w, result.pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
   }
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);

@@ -34,7 +34,7 @@ Image Draw() {
   Image image;
   image.width = kSize;
   image.height = kSize;
-  image.pixels.assign(kSize * kSize, 0);
+  image.pixels.assign(static_cast<std::size_t>(kSize) * kSize, 0);
   constexpr std::uint32_t kBlue = 0x1E5BC6;
   constexpr std::uint32_t kDarkBlue = 0x0C2E78;
   constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -61,7 +61,7 @@ Image Draw() {
       colour = Blend(colour, kDarkBlue, static_cast<double>(rim) / disc);
       colour = Blend(colour, kWhite, static_cast<double>(letter) / disc);
       const auto alpha = static_cast<std::uint32_t>(std::lround(255.0 * disc / 16));
-      image.pixels[static_cast<std::size_t>(py * kSize + px)] = (alpha << 24) | colour;
+      image.pixels[static_cast<std::size_t>(py) * kSize + static_cast<std::size_t>(px)] = (alpha << 24) | colour;
     }
   }
   return image;

@@ -232,19 +232,9 @@ void WindowInput::OnKey(int key, bool shift) {
       MoveFocus(shift);
       return;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: {
-      if (focused_usable && focused->Kind() == ControlKind::PushButton) {
-        Activate(focus_);
-        return;
-      }
-      for (const Control& control : layout_.Controls()) {
-        if (control.Kind() == ControlKind::PushButton && control.Def().default_button) {
-          Activate(control.Number());
-          return;
-        }
-      }
+    case SDLK_KP_ENTER:
+      OnEnter(focused_usable && focused->Kind() == ControlKind::PushButton);
       return;
-    }
     case SDLK_SPACE:
       if (focused_usable && focused->IsButtonLike()) Activate(focus_);
       return;
@@ -265,15 +255,29 @@ void WindowInput::OnKey(int key, bool shift) {
       break;
   }
   // A plain letter and Alt with the letter both press the button.
-  if (key > 0 && key < 128 && std::isalnum(key) != 0) {
-    const char wanted = static_cast<char>(std::tolower(key));
-    for (const Control& control : layout_.Controls()) {
-      if (control.Kind() == ControlKind::PushButton && !control.Hidden() && control.AccessKey() == wanted) {
-        focus_ = control.Number();
-        focus_cues_ = true;
-        Activate(control.Number());
-        return;
-      }
+  if (key > 0 && key < 128 && std::isalnum(key) != 0) OnAccessKey(static_cast<char>(std::tolower(key)));
+}
+
+void WindowInput::OnEnter(bool push_button_focused) {
+  if (push_button_focused) {
+    Activate(focus_);
+    return;
+  }
+  for (const Control& control : layout_.Controls()) {
+    if (control.Kind() == ControlKind::PushButton && control.Def().default_button) {
+      Activate(control.Number());
+      return;
+    }
+  }
+}
+
+void WindowInput::OnAccessKey(char wanted) {
+  for (const Control& control : layout_.Controls()) {
+    if (control.Kind() == ControlKind::PushButton && !control.Hidden() && control.AccessKey() == wanted) {
+      focus_ = control.Number();
+      focus_cues_ = true;
+      Activate(control.Number());
+      return;
     }
   }
 }

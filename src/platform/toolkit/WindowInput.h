@@ -65,7 +65,11 @@ class WindowInput {
     bool flips_latch = false;
   };
 
-  void Activate(int control);
+  void Activate(int number);
+  // Enter presses the push button with the focus, else the default button.
+  void OnEnter(bool push_button_focused);
+  // A letter presses the visible push button whose access key it is.
+  void OnAccessKey(char wanted);
   // The buttons and check controls that can take the focus now.
   std::vector<const Control*> Focusable() const;
   // Tab's order, by control number, round and round.

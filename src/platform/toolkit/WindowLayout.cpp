@@ -2,6 +2,7 @@
 #include "platform/toolkit/WindowLayout.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/toolkit/Font.h"
 #include "platform/toolkit/PictureSource.h"
@@ -96,8 +97,9 @@ Control& WindowLayout::Add(int number, const ControlDef& def) {
 }
 
 int WindowLayout::ControlAt(int x, int y) const {
-  for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
-    if (!control->Hidden() && Contains(control->Bounds(), x, y)) return control->Number();
+  // The last control made lies on top.
+  for (const Control& control : std::views::reverse(controls_)) {
+    if (!control.Hidden() && Contains(control.Bounds(), x, y)) return control.Number();
   }
   return 0;
 }

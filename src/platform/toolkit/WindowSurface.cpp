@@ -44,8 +44,8 @@ void WindowSurface::Present(SDL_Window* window, const Image& client, int frame, 
   const int height = std::min(client.height, surface->h - frame);
   if (width > 0 && height > 0) {
     SDL_LockSurface(surface);
-    auto* target =
-        static_cast<Uint8*>(surface->pixels) + frame * surface->pitch + frame * surface->format->BytesPerPixel;
+    auto* target = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(frame) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(frame) * surface->format->BytesPerPixel;
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, client.pixels.data(), client.width * 4,
                       surface->format->format, target, surface->pitch);
     SDL_UnlockSurface(surface);
