@@ -2,7 +2,6 @@
 #include "platform/toolkit/WindowLayout.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/toolkit/Font.h"
 #include "platform/toolkit/PictureSource.h"
@@ -98,7 +97,8 @@ Control& WindowLayout::Add(int number, const ControlDef& def) {
 
 int WindowLayout::ControlAt(int x, int y) const {
   // The last control made lies on top.
-  for (const Control& control : std::views::reverse(controls_)) {
+  for (std::size_t i = controls_.size(); i-- > 0;) {
+    const Control& control = controls_[i];
     if (!control.Hidden() && Contains(control.Bounds(), x, y)) return control.Number();
   }
   return 0;
