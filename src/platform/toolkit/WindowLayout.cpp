@@ -69,10 +69,10 @@ const Control* WindowLayout::Find(int number) const { return const_cast<WindowLa
 
 Control& WindowLayout::Add(int number, const ControlDef& def) {
   Font* font = def.font ? ToolkitContext::Get().FontFor(*def.font) : nullptr;
-  const FontSpec& spec = font != nullptr ? *def.font : font_spec_;
+  const FontSpec& face = font != nullptr ? *def.font : font_spec_;
   if (font == nullptr) font = font_;
   auto [label, access_index] = LabelOf(def);
-  Control control(number, def, font, spec, std::move(label), access_index);
+  Control control(number, def, font, face, std::move(label), access_index);
   PictureSource* source = ToolkitContext::Get().Pictures();
   if (!def.picture.empty()) {
     control.SetPicture(def.picture, source != nullptr ? source->ControlPicture(def.picture, true) : nullptr);
