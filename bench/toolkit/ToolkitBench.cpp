@@ -19,19 +19,38 @@ tp::testing::MemoryPictureSource& Pictures() {
   return source;
 }
 
-// 26 controls: panel, hidden default button, 8 flat icon buttons, 16 tiles with 55 x 55 pictures.
+// 26 controls: panel, hidden default button, 8 flat icon buttons, 16 tiles with 55 x 55 pictures,
+// at the device scale the argument gives. One tile turns each time, so every redisplay paints.
 void BM_FullRedisplayOfBoardWindow(benchmark::State& state) {
+  const tp::ScopedDeviceScale scale(static_cast<int>(state.range(0)));
   std::array<std::uint8_t, 16> latches{};
   tp::Window window(tilebloom::testing::SampleWindows::Board(), latches);
   window.Open();
   window.WaitEvent();
   for (int k = 0; k < 16; k += 2) latches[static_cast<std::size_t>(k)] = 1;  // half on: dither drawn too
+  for (auto _ : state) {
+    latches[15] ^= 1;
+    window.Redisplay();
+  }
+  window.DefaultHandling({tp::kCloseWindow, 0});
+}
+BENCHMARK(BM_FullRedisplayOfBoardWindow)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// A redisplay after an event that changed nothing on the window: the looks are compared, nothing painted.
+void BM_RedisplayWithNothingChanged(benchmark::State& state) {
+  const tp::ScopedDeviceScale scale(static_cast<int>(state.range(0)));
+  std::array<std::uint8_t, 16> latches{};
+  tp::Window window(tilebloom::testing::SampleWindows::Board(), latches);
+  window.Open();
+  window.WaitEvent();
+  window.Redisplay();
   for (auto _ : state) window.Redisplay();
   window.DefaultHandling({tp::kCloseWindow, 0});
 }
-BENCHMARK(BM_FullRedisplayOfBoardWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedisplayWithNothingChanged)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenBoardWindowToFirstFrame(benchmark::State& state) {
+  const tp::ScopedDeviceScale scale(static_cast<int>(state.range(0)));
   const tp::WindowDef def = tilebloom::testing::SampleWindows::Board();
   std::array<std::uint8_t, 16> latches{};
   for (auto _ : state) {
@@ -42,7 +61,7 @@ void BM_OpenBoardWindowToFirstFrame(benchmark::State& state) {
     window.DefaultHandling({tp::kCloseWindow, 0});
   }
 }
-BENCHMARK(BM_OpenBoardWindowToFirstFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenBoardWindowToFirstFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

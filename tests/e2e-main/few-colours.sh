@@ -1,34 +1,49 @@
 #!/usr/bin/env bash
 # End to end: on a 256-colour screen the program says why it cannot run in one line and exits
-# with an error instead of drawing everything in wrong colours.
-# Usage: few-colours.sh PROGRAM
+# with an error instead of drawing everything in wrong colours; on a 65536-colour screen it draws
+# the same window as on a true-colour one, as near as 16 bits can hold its colours.
+# Usage: few-colours.sh PROGRAM WINDOW_PNG
+#   WINDOW_PNG is the freshly opened main window's client area on a true-colour screen.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/e2e-lib.sh
 source "$here/e2e-lib.sh"
 
 program=$(realpath "${1:?program path}")
+window_png=$(realpath "${2:?window picture}")
 [ -x "$program" ] || fail "no program at $program"
 
 make_work_folder
 mkdir -p "$work/home" "$work/current"
 program_stderr=$work/stderr
-
-# An 8-bit server of our own on a display number it picks itself.
-Xvfb -displayfd 3 -screen 0 640x480x8 -noreset 3>"$work/display" 2>/dev/null &
-server_pid=$!
+server_pid=
 trap 'kill "$server_pid" 2>/dev/null || true; stop_leftovers' EXIT
-deadline=$(( $(now_ms) + 10000 ))
-until [ -s "$work/display" ]; do
-  [ "$(now_ms)" -lt "$deadline" ] || fail "the 8-bit X server did not start within 10s"
-  sleep 0.05
-done
-display=:$(head -1 "$work/display")
 
+# Starts a 640x480 server of depth $1 on a display number it picks itself; sets `display`.
+start_server() {
+  [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || true
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "640x480x$1" -dpi 96 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
+  server_pid=$!
+  local deadline=$(( $(now_ms) + 10000 ))
+  until [ -s "$work/display" ]; do
+    [ "$(now_ms)" -lt "$deadline" ] || fail "the $1-bit X server did not start within 10s"
+    sleep 0.05
+  done
+  display=:$(head -1 "$work/display")
+}
+
+# Runs the command in place of the calling (sub)shell, in the test's environment and folders.
+exec_in_test_env() {
+  cd "$work/current"
+  exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" SDL_AUDIODRIVER=dummy \
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$@"
+}
+
+# --- 256 colours: refused in one line.
+start_server 8
 exit_code=0
-(cd "$work/current" && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" SDL_AUDIODRIVER=dummy \
-  HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" timeout 20 "$program") 2>"$program_stderr" >/dev/null ||
-  exit_code=$?
+(exec_in_test_env timeout 20 "$program") 2>"$program_stderr" >/dev/null || exit_code=$?
 [ "$exit_code" -ne 124 ] || fail "the program was still running 20s later on an 8-bit screen"
 [ "$exit_code" -ne 0 ] || fail "the program exited with 0 on an 8-bit screen"
 [ "$exit_code" -lt 128 ] || fail "the program died of signal $(( exit_code - 128 ))"
@@ -36,3 +51,30 @@ exit_code=0
 grep -q "256 colours" "$program_stderr" || fail "standard error does not say why: $(cat "$program_stderr")"
 [ -z "$(ls -A "$work/current")" ] || fail "the program left files in the current folder"
 note "8-bit screen: exit code $exit_code, standard error: $(cat "$program_stderr")"
+
+# --- 65536 colours: the window as on a true-colour screen. The program paints into memory of its
+# own there and converts each frame, so this is the one place that path is seen on a screen.
+start_server 16
+DISPLAY=$display xdotool mousemove --sync 0 0  # no hover look
+(exec_in_test_env "$program") 2>"$program_stderr" >/dev/null &
+program_pid=$!
+width=$(identify -format '%w' "$window_png") height=$(identify -format '%h' "$window_png")
+left=$(( (640 - width) / 2 )) top=$(( (480 - height) / 2 ))
+# Each channel of a 16-bit colour is at most 8 steps of 255 away from the true colour.
+differing=unknown
+deadline=$(( $(now_ms) + 10000 ))
+while [ "$(now_ms)" -lt "$deadline" ]; do
+  kill -0 "$program_pid" 2>/dev/null || break
+  if DISPLAY=$display import -silent -window root -crop "${width}x${height}+${left}+${top}" +repage \
+    "$work/shown.png" 2>/dev/null; then
+    differing=$(compare -metric AE -fuzz 4% "$window_png" "$work/shown.png" null: 2>&1 || true)
+    [ "$differing" = 0 ] && break
+  fi
+  sleep 0.1
+done
+[ "$differing" = 0 ] || fail "on a 16-bit screen the window differs from $(basename "$window_png") in $differing pixels"
+kill -TERM "$program_pid"
+wait_for_exit "$program_pid" 10
+program_pid=
+[ "$exit_code" -eq 0 ] || fail "SIGTERM ended the program on a 16-bit screen with exit code $exit_code"
+note "16-bit screen: the window matches $(basename "$window_png") within 16-bit colour steps"

@@ -27,22 +27,49 @@ std::uint32_t Mix(std::uint32_t over, std::uint32_t under) {
   return result;
 }
 
+// Calls `paint(block, from, to)` for each run of device pixels from `from` to `to` that lies in
+// one block of `scale` pixels, `block` counting the blocks from 0 at `origin`.
+template <typename Paint>
+void ForEachBlock(int origin, int from, int to, int scale, Paint paint) {
+  for (int block = (from - origin) / scale; from < to; ++block) {
+    const int end = std::min(to, origin + ((block + 1) * scale));
+    paint(block, from, end);
+    from = end;
+  }
+}
+
 }  // namespace
 
 void Canvas::Resize(int width, int height, int scale) {
   scale_ = std::max(scale, 1);
-  image_.width = width * scale_;
-  image_.height = height * scale_;
-  image_.pixels.assign(static_cast<std::size_t>(image_.width) * static_cast<std::size_t>(image_.height), 0xFF000000u);
+  const PixelView own{nullptr, width * scale_, height * scale_, width * scale_};
+  const std::size_t size = static_cast<std::size_t>(own.width) * static_cast<std::size_t>(own.height);
+  if (own_.size() != size) own_.assign(size, 0xFF000000u);
+  view_ = own;
+  view_.pixels = own_.data();
   ResetClip();
+}
+
+void Canvas::Borrow(const PixelView& target, int scale) {
+  scale_ = std::max(scale, 1);
+  own_ = {};
+  view_ = target;
+  ResetClip();
+}
+
+Image Canvas::Copy() const {
+  Image copy{view_.width, view_.height, {}};
+  copy.pixels.reserve(static_cast<std::size_t>(view_.width) * static_cast<std::size_t>(view_.height));
+  for (int y = 0; y < view_.height; ++y) copy.pixels.insert(copy.pixels.end(), Row(y), Row(y) + view_.width);
+  return copy;
 }
 
 Box Canvas::ToDevice(const Box& box) const {
   return {box.x * scale_, box.y * scale_, box.width * scale_, box.height * scale_};
 }
 
-void Canvas::SetClip(const Box& clip) { clip_ = Intersect(ToDevice(clip), {0, 0, image_.width, image_.height}); }
-void Canvas::ResetClip() { clip_ = {0, 0, image_.width, image_.height}; }
+void Canvas::SetClip(const Box& clip) { clip_ = Intersect(ToDevice(clip), {0, 0, view_.width, view_.height}); }
+void Canvas::ResetClip() { clip_ = {0, 0, view_.width, view_.height}; }
 
 void Canvas::Put(int x, int y, std::uint32_t colour) { Fill({x, y, 1, 1}, colour); }
 
@@ -51,8 +78,7 @@ void Canvas::Fill(const Box& box, std::uint32_t colour) { FillDevice(ToDevice(bo
 void Canvas::FillDevice(const Box& box, std::uint32_t colour) {
   const Box area = Intersect(box, clip_);
   for (int y = area.y; y < area.y + area.height; ++y) {
-    auto row = image_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image_.width;
-    std::fill(row + area.x, row + area.x + area.width, colour);
+    std::fill_n(Row(y) + area.x, area.width, colour);
   }
 }
 
@@ -70,10 +96,10 @@ void Canvas::Dither(const Box& box, std::uint32_t even, std::uint32_t odd) {
   // Each layout pixel of the pattern is one block, so the dither keeps its look at any scale.
   const Box area = Intersect(ToDevice(box), clip_);
   for (int y = area.y; y < area.y + area.height; ++y) {
-    for (int x = area.x; x < area.x + area.width; ++x) {
-      image_.pixels[(static_cast<std::size_t>(y) * image_.width) + static_cast<std::size_t>(x)] =
-          ((x / scale_ + y / scale_) & 1) == 0 ? even : odd;
-    }
+    std::uint32_t* row = Row(y);
+    ForEachBlock(0, area.x, area.x + area.width, scale_, [&](int block, int from, int to) {
+      std::fill(row + from, row + to, ((block + (y / scale_)) & 1) == 0 ? even : odd);
+    });
   }
 }
 
@@ -102,10 +128,15 @@ void Canvas::Blend(const Image& picture, int x, int y) {
   const Box area = Intersect({left, top, picture.width * scale_, picture.height * scale_}, clip_);
   for (int row = area.y; row < area.y + area.height; ++row) {
     const std::uint32_t* source = &picture.pixels[static_cast<std::size_t>((row - top) / scale_) * picture.width];
-    std::uint32_t* target = &image_.pixels[static_cast<std::size_t>(row) * image_.width];
-    for (int column = area.x; column < area.x + area.width; ++column) {
-      target[column] = Mix(source[(column - left) / scale_], target[column]);
-    }
+    std::uint32_t* target = Row(row);
+    ForEachBlock(left, area.x, area.x + area.width, scale_, [&](int column, int from, int to) {
+      const std::uint32_t over = source[column];
+      if ((over >> 24) == 255) {
+        std::fill(target + from, target + to, over);
+      } else if ((over >> 24) != 0) {
+        for (int at = from; at < to; ++at) target[at] = Mix(over, target[at]);
+      }
+    });
   }
 }
 
@@ -114,8 +145,7 @@ void Canvas::BlendDevice(const Image& picture, int x, int y) {
   for (int row = area.y; row < area.y + area.height; ++row) {
     const std::uint32_t* source =
         &picture.pixels[(static_cast<std::size_t>(row - y) * picture.width) + static_cast<std::size_t>(area.x - x)];
-    std::uint32_t* target =
-        &image_.pixels[(static_cast<std::size_t>(row) * image_.width) + static_cast<std::size_t>(area.x)];
+    std::uint32_t* target = Row(row) + area.x;
     for (int column = 0; column < area.width; ++column) target[column] = Mix(source[column], target[column]);
   }
 }

@@ -1,7 +1,9 @@
-// An off-screen picture that controls paint into before it goes to the screen in one step.
+// The pixels controls paint into: a window's own pixels, or memory of the canvas's own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/services/Image.h"
 #include "platform/toolkit/Box.h"
@@ -19,15 +21,30 @@ inline constexpr std::uint32_t kShadow = Colour(128, 128, 128);
 inline constexpr std::uint32_t kDarkShadow = Colour(0, 0, 0);
 inline constexpr std::uint32_t kWindowText = Colour(0, 0, 0);
 
+// Device pixels as 0xAARRGGBB words, `stride` words from the start of one row to the next.
+struct PixelView {
+  std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+
+  friend bool operator==(const PixelView&, const PixelView&) = default;
+};
+
 // Drawing calls take layout pixels; with a device scale N each becomes an N x N block of the
 // picture, so lines are N pixels thick and pictures are enlarged by pixel replication. Only
 // text, rendered from a font at N times its size, is placed in device pixels.
 class Canvas {
  public:
-  // `width` by `height` layout pixels, each `scale` by `scale` device pixels.
+  // Paints into memory of its own: `width` by `height` layout pixels, each `scale` by `scale`
+  // device pixels. Memory of the same size is kept as it is.
   void Resize(int width, int height, int scale = 1);
+  // Paints into memory someone else owns and keeps alive, such as a window's own pixels.
+  void Borrow(const PixelView& target, int scale);
   // The device pixels.
-  const Image& Pixels() const { return image_; }
+  const PixelView& View() const { return view_; }
+  // A copy of the device pixels.
+  Image Copy() const;
   int Scale() const { return scale_; }
 
   // Every drawing call is limited to the clip box, in layout pixels (the whole canvas by default).
@@ -51,8 +68,10 @@ class Canvas {
  private:
   void Put(int x, int y, std::uint32_t colour);
   Box ToDevice(const Box& box) const;
+  std::uint32_t* Row(int y) const { return view_.pixels + (static_cast<std::ptrdiff_t>(y) * view_.stride); }
 
-  Image image_;
+  std::vector<std::uint32_t> own_;
+  PixelView view_;
   int scale_ = 1;
   Box clip_;  // in device pixels
 };

@@ -26,11 +26,14 @@ struct ControlLook {
   bool flat = false;                   // push buttons: border only under the pointer
 
   // What input and bound values make of the control.
-  bool hovered = false;
-  bool held = false;  // pressed with the pointer still over it
-  bool on = false;    // a check control whose byte is non-zero
+  bool hovered = false;  // flat push buttons only
+  bool held = false;     // pressed with the pointer still over it
+  bool on = false;       // a check control whose byte is non-zero
   bool focus_mark = false;
   bool default_look = false;  // the extra dark outline of the default button
+
+  // Pictures, label images and fonts are never changed in place, so equal pointers mean equal pixels.
+  friend bool operator==(const ControlLook&, const ControlLook&) = default;
 };
 
 }  // namespace tilebloom::platform

@@ -52,7 +52,11 @@ void SystemWindow::Raise(bool keyboard) {
 
 void SystemWindow::Position(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
 
-void SystemWindow::Present(const Image& client, int frame, int scale) {
+std::optional<PixelView> SystemWindow::Client(int frame, int scale, int width, int height) const {
+  return WindowSurface::Client(window_, frame, scale, width, height);
+}
+
+void SystemWindow::Present(const PixelView& client, int frame, int scale) {
   WindowSurface::Present(window_, client, frame, scale);
 }
 

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "platform/services/Image.h"
+#include "platform/toolkit/Canvas.h"
 
 struct SDL_Window;
 
@@ -32,8 +33,11 @@ class SystemWindow {
   void Raise(bool keyboard);
   // The screen position of the window's top left corner.
   void Position(int& x, int& y) const;
+  // The window's own pixels inside a dialog frame `frame` layout pixels wide, when the client can
+  // be painted there in place (see WindowSurface).
+  std::optional<PixelView> Client(int frame, int scale, int width, int height) const;
   // Puts `client` on the screen inside a dialog frame `frame` layout pixels wide, at a device scale.
-  void Present(const Image& client, int frame, int scale);
+  void Present(const PixelView& client, int frame, int scale);
 
  private:
   SDL_Window* window_ = nullptr;

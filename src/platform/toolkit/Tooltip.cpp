@@ -40,7 +40,7 @@ void Tooltip::Show(const std::string& text, Font* font, int x, int y, int scale)
     canvas.Edge({inset, inset, width - 2 * inset, height - 2 * inset}, kDarkShadow, kDarkShadow);
   }
   canvas.Blend(label, 3 * scale, 2 * scale);
-  WindowSurface::Present(window_, canvas.Pixels(), 0);
+  WindowSurface::Present(window_, canvas.View(), 0);
 }
 
 Box Tooltip::ScreenBox() const {

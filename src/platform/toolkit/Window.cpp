@@ -35,6 +35,7 @@ void Window::Close() {
   parts_->tooltips.Hide();
   parts_->input.OnClosed();
   EventPump::Unregister(this);
+  parts_->painting.SetTarget(std::nullopt);  // the window's pixels go with it
   parts_->system.Destroy();
   EventPump::ActivateTop();
 }
@@ -66,21 +67,34 @@ void Window::PostEvent(const Event& event) { parts_->input.Queue(event.number, e
 
 void Window::Redisplay() {
   if (!IsOpen()) return;
-  parts_->painting.Paint();
+  Paint();
   parts_->system.Show();
-  Present();
+  if (!parts_->painting.Presented()) Present();
 }
 
 void Window::Present() {
   if (!IsOpen() || !IsShown()) return;
-  if (!parts_->painting.Painted()) parts_->painting.Paint();
+  if (!parts_->painting.Painted()) Paint();
   parts_->system.Present(parts_->painting.Pixels(), parts_->layout.Frame(), parts_->layout.DeviceScale());
+  parts_->painting.MarkPresented();
+}
+
+void Window::Paint() const {
+  const WindowLayout& layout = parts_->layout;
+  if (IsOpen()) {
+    parts_->painting.SetTarget(parts_->system.Client(layout.Frame(), layout.DeviceScale(),
+                                                     layout.ClientWidth() * layout.DeviceScale(),
+                                                     layout.ClientHeight() * layout.DeviceScale()));
+  } else {
+    parts_->painting.SetTarget(std::nullopt);
+  }
+  parts_->painting.Paint();
 }
 
 void Window::RepaintIfDirty() {
   if (parts_->painting.Dirty() && IsShown()) {
-    parts_->painting.Paint();
-    Present();
+    Paint();
+    if (!parts_->painting.Presented()) Present();
   }
 }
 
@@ -145,7 +159,7 @@ void Window::CreateRegion(int control) {
 
 void Window::SetClientSize(int width, int height) {
   parts_->layout.SetClientSize(width, height);
-  parts_->painting.Resize(parts_->layout.ClientWidth(), parts_->layout.ClientHeight());
+  parts_->painting.Resized();
 }
 
 void Window::IgnoreCloseRequests() { parts_->input.IgnoreCloseRequests(); }
@@ -154,7 +168,10 @@ void Window::ShowFocusCues() { parts_->input.ShowFocusCues(); }
 
 Box Window::ClientBox() const { return {0, 0, parts_->layout.ClientWidth(), parts_->layout.ClientHeight()}; }
 
-Image Window::Snapshot() const { return parts_->painting.UpToDate(); }
+Image Window::Snapshot() const {
+  if (!parts_->painting.Painted() || parts_->painting.Dirty()) Paint();
+  return parts_->painting.Copy();
+}
 
 int Window::DeviceScale() const { return parts_->layout.DeviceScale(); }
 
@@ -195,9 +212,10 @@ void Window::OnCloseRequest() { parts_->input.OnCloseRequest(); }
 void Window::OnEndProgram() { parts_->input.Queue(kCloseDown, 0); }
 
 void Window::OnExposed() {
-  // Disabled windows repaint too: only their input is taken away.
+  // Disabled windows repaint too: only their input is taken away. The window's pixels are painted
+  // afresh, not trusted to hold the last picture still.
+  parts_->painting.Discard();
   RepaintIfDirty();
-  Present();
 }
 
 void Window::OnSized() { parts_->input.Queue(kSized, 0); }

@@ -124,6 +124,8 @@ class Window {
   friend class testing::ToolkitDriver;  // test support reads the window's inner state
   friend class testing::ToolkitProbe;
 
+  // Paints what changed, in place in the system window's pixels where it can.
+  void Paint() const;
   void Present();
   // A system window coordinate as a layout coordinate of the client area.
   int ToLayout(int system) const;

@@ -1,4 +1,4 @@
-// Copy of the canvas to SDL's window surface, converting the pixel format when it differs.
+// SDL's window surface: painted in place when it holds xRGB words, else converted from a copy.
 #include "platform/toolkit/WindowSurface.h"
 
 #include <SDL.h>
@@ -28,28 +28,58 @@ void FillEdge(SDL_Surface* surface, int inset, int thick, std::uint32_t top_left
   SDL_FillRect(surface, &right, map(bottom_right));
 }
 
+// The frame's four strips in the button face; the client covers the rest.
+void FillFrame(SDL_Surface* surface, int thick) {
+  const Uint32 face = SDL_MapRGB(surface->format, 192, 192, 192);
+  const SDL_Rect strips[] = {{0, 0, surface->w, thick},
+                             {0, surface->h - thick, surface->w, thick},
+                             {0, thick, thick, surface->h - 2 * thick},
+                             {surface->w - thick, thick, thick, surface->h - 2 * thick}};
+  SDL_FillRects(surface, strips, 4, face);
+}
+
+std::uint32_t* InsideFrame(SDL_Surface* surface, int thick) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) +
+                                          static_cast<std::ptrdiff_t>(thick) * surface->pitch) +
+         thick;
+}
+
 }  // namespace
 
-void WindowSurface::Present(SDL_Window* window, const Image& client, int frame, int scale) {
+std::optional<PixelView> WindowSurface::Client(SDL_Window* window, int frame, int scale, int width, int height) {
+  SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+  if (surface == nullptr || surface->pixels == nullptr || SDL_MUSTLOCK(surface)) return std::nullopt;
+  // 0x00RRGGBB or 0xAARRGGBB words take the canvas's pixels as they are (alpha is always opaque).
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return std::nullopt;
+  const int thick = frame * scale;
+  if (surface->w != width + 2 * thick || surface->h != height + 2 * thick || surface->pitch % 4 != 0) {
+    return std::nullopt;
+  }
+  return PixelView{InsideFrame(surface, thick), width, height, surface->pitch / 4};
+}
+
+void WindowSurface::Present(SDL_Window* window, const PixelView& client, int frame, int scale) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr || client.width <= 0 || client.height <= 0) return;
+  const int thick = frame * scale;
   if (frame > 0) {
     // The classic dialog frame: a raised outer bevel, then the button face.
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 192, 192, 192));
+    FillFrame(surface, thick);
     FillEdge(surface, 0, scale, kButtonFace, kDarkShadow);
     FillEdge(surface, scale, scale, kHighlight, kShadow);
-    frame *= scale;
   }
-  const int width = std::min(client.width, surface->w - frame);
-  const int height = std::min(client.height, surface->h - frame);
-  if (width > 0 && height > 0) {
-    SDL_LockSurface(surface);
-    auto* target = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(frame) * surface->pitch +
-                   static_cast<std::ptrdiff_t>(frame) * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, client.pixels.data(), client.width * 4,
+  const int width = std::min(client.width, surface->w - thick);
+  const int height = std::min(client.height, surface->h - thick);
+  SDL_LockSurface(surface);
+  const bool in_place = surface->format->BytesPerPixel == 4 && client.pixels == InsideFrame(surface, thick);
+  if (width > 0 && height > 0 && !in_place) {
+    auto* target = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(thick) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(thick) * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, client.pixels, client.stride * 4,
                       surface->format->format, target, surface->pitch);
-    SDL_UnlockSurface(surface);
   }
+  SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(window);
 }
 

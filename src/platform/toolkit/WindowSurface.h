@@ -1,7 +1,10 @@
-// Puts a finished canvas on a system window in one step, with our own dialog frame around it.
+// A system window's own pixels: painted in place where their format allows, put on the screen in
+// one step with our own dialog frame around them.
 #pragma once
 
-#include "platform/services/Image.h"
+#include <optional>
+
+#include "platform/toolkit/Canvas.h"
 
 struct SDL_Window;
 
@@ -9,9 +12,12 @@ namespace tilebloom::platform {
 
 class WindowSurface {
  public:
-  // Copies `client` to the window inside a dialog frame `frame` layout pixels wide (none for
-  // 0), each layout pixel `scale` screen pixels; then shows the result.
-  static void Present(SDL_Window* window, const Image& client, int frame, int scale = 1);
+  // The `width` by `height` device pixels inside a frame `frame` layout pixels wide, to paint in
+  // place; none when the window's pixels are not 32-bit xRGB words or not of that size.
+  static std::optional<PixelView> Client(SDL_Window* window, int frame, int scale, int width, int height);
+  // Draws the frame (none for 0), each layout pixel `scale` screen pixels, copies `client` inside
+  // it unless it was painted in place, then shows the result.
+  static void Present(SDL_Window* window, const PixelView& client, int frame, int scale = 1);
 };
 
 }  // namespace tilebloom::platform

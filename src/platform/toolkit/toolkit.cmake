@@ -22,3 +22,5 @@ target_sources(tilebloom_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WindowTooltips.cpp
 )
 
+# The canvas's pixel loops are where painting spends its time; vectorised they run several times faster.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp PROPERTIES COMPILE_OPTIONS -ftree-vectorize)
