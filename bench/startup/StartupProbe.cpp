@@ -9,8 +9,8 @@
 // - first frame: from the same moment until the window's client area, read back with XGetImage,
 //   equals the settled picture of a first calibration run (the picture that then stays unchanged for
 //   a second). The X server applies each drawing request whole, so an equal read-back means the
-//   complete first frame is on the screen. After the map the probe reads back every half millisecond;
-//   one read-back of a 303x309 window costs well under a millisecond.
+//   complete first frame is on the screen. After the map the probe reads back every half millisecond,
+//   through shared memory (see ClientReader), so the reading costs the server little at any scale.
 // - peak resident memory: VmHWM from /proc/PID/status, read just before Escape is sent.
 // - idle processor time: utime+stime from /proc/PID/stat, half a second after the first frame and
 //   again S seconds later; the difference is what the program spends waiting for input.
@@ -18,9 +18,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/keysym.h>
 #include <signal.h>
+#include <sys/ipc.h>
 #include <sys/select.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,18 +150,75 @@ void DrainEvents(Display* display) {
   }
 }
 
-// The client area's pixels, or nothing when the window cannot be read (gone, or not mapped).
-std::optional<std::string> ReadBack(Display* display, Window window) {
-  XWindowAttributes attributes{};
-  if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable) return {};
-  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-  if (image == nullptr) return {};
-  std::string pixels(image->data,
-                     static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(image->height));
-  XDestroyImage(image);
-  return pixels;
-}
+// Reads a window's client area back, through shared memory where the server offers it. The
+// server answers nobody else while it serves a read-back, so a slow one delays the very frame it
+// waits for: a plain XGetImage of a 606x618 window keeps Xvfb busy for about 3 ms (0.8 ms at
+// 303x309), a read into shared memory for about 0.3 ms.
+class ClientReader {
+ public:
+  ClientReader(Display* display, Window window) : display_(display), window_(window) {
+    XWindowAttributes attributes{};
+    if (XShmQueryExtension(display) == False || XGetWindowAttributes(display, window, &attributes) == 0) return;
+    image_ =
+        XShmCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, nullptr,
+                        &segment_, static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height));
+    if (image_ == nullptr) return;
+    segment_.shmid =
+        shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height, IPC_CREAT | 0600);
+    if (segment_.shmid >= 0) segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+    if (segment_.shmid < 0 || segment_.shmaddr == reinterpret_cast<char*>(-1) || XShmAttach(display, &segment_) == 0) {
+      Release();
+      return;
+    }
+    XSync(display, False);
+    shmctl(segment_.shmid, IPC_RMID, nullptr);  // gone once both sides detach
+    attached_ = true;
+  }
+  ~ClientReader() { Release(); }
+  ClientReader(const ClientReader&) = delete;
+  ClientReader& operator=(const ClientReader&) = delete;
+
+  // The client area's pixels, or nothing when the window cannot be read (gone, or not mapped).
+  std::optional<std::string> Read() {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, window_, &attributes) == 0 || attributes.map_state != IsViewable) return {};
+    if (attached_ && attributes.width == image_->width && attributes.height == image_->height) {
+      if (XShmGetImage(display_, window_, image_, 0, 0, AllPlanes) == False) return {};
+      return std::string(image_->data, static_cast<std::size_t>(image_->bytes_per_line) * image_->height);
+    }
+    XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return {};
+    std::string pixels(image->data,
+                       static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(image->height));
+    XDestroyImage(image);
+    return pixels;
+  }
+
+ private:
+  void Release() {
+    if (attached_) {
+      XShmDetach(display_, &segment_);
+      XSync(display_, False);
+    }
+    attached_ = false;
+    if (segment_.shmaddr != nullptr && segment_.shmaddr != reinterpret_cast<char*>(-1)) shmdt(segment_.shmaddr);
+    if (segment_.shmid >= 0 && segment_.shmaddr == nullptr) shmctl(segment_.shmid, IPC_RMID, nullptr);
+    segment_ = {};
+    segment_.shmid = -1;
+    if (image_ != nullptr) {
+      image_->data = nullptr;
+      XDestroyImage(image_);
+      image_ = nullptr;
+    }
+  }
+
+  Display* display_;
+  Window window_;
+  XShmSegmentInfo segment_{.shmseg = 0, .shmid = -1, .shmaddr = nullptr, .readOnly = False};
+  XImage* image_ = nullptr;
+  bool attached_ = false;
+};
 
 long PeakResidentKb(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -235,11 +295,12 @@ std::string Calibrate(Display* display, const Options& options) {
   const auto deadline = Clock::now() + kFrameTimeout + kCalibrationStill;
   const std::optional<Window> window = WaitForMappedWindow(display, pid, deadline);
   if (!window) KillAndDie(pid, "calibration: no window within 10 s");
+  ClientReader reader(display, *window);
   std::string last;
   auto last_change = Clock::now();
   while (true) {
     if (Clock::now() > deadline) KillAndDie(pid, "calibration: the window never settled");
-    std::optional<std::string> pixels = ReadBack(display, *window);
+    std::optional<std::string> pixels = reader.Read();
     if (pixels && *pixels != last) {
       last = *pixels;
       last_change = Clock::now();
@@ -260,7 +321,8 @@ Figures MeasureOnce(Display* display, const Options& options, const std::string&
   const std::optional<Window> window = WaitForMappedWindow(display, pid, start + kFrameTimeout);
   if (!window) KillAndDie(pid, "no window within 10 s");
   figures.mapped_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  while (ReadBack(display, *window) != settled) {
+  ClientReader reader(display, *window);
+  while (reader.Read() != settled) {
     if (Clock::now() - start > kFrameTimeout) KillAndDie(pid, "no complete first frame within 10 s");
     std::this_thread::sleep_for(kPollInterval);
   }
