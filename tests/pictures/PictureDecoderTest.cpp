@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SurfaceImage.h"
 #include "platform/services/PictureDecoder.h"
 #include "resources/EmbeddedItems.h"
 
@@ -23,19 +24,8 @@ std::optional<Image> Reference(std::span<const std::uint8_t> bytes, bool cursor)
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = cursor ? IMG_LoadCUR_RW(source) : IMG_LoadICO_RW(source);
   SDL_RWclose(source);
-  if (loaded == nullptr) return std::nullopt;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  Image image;
-  image.width = argb->w;
-  image.height = argb->h;
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
-    image.pixels.insert(image.pixels.end(), row, row + argb->w);
-  }
-  SDL_FreeSurface(argb);
-  if (image.pixels.empty()) return std::nullopt;
+  std::optional<Image> image = tilebloom::testing::TakeSurfaceImage(loaded);
+  if (image && image->pixels.empty()) return std::nullopt;
   return image;
 }
 
