@@ -68,7 +68,7 @@ void ExpectFits(const platform::FontSpec& font, const std::string& label, const 
 
 class LabelsFit : public LanguageTest {
  protected:
-  void SetLanguage(const char* language) {
+  static void SetLanguage(const char* language) {
     setenv("LANGUAGE", language, 1);
     StartTranslation();
   }
