@@ -127,8 +127,32 @@ TEST(AboutDefinition, LinksOpenTheShownAddresses) {
 using AboutLooks = AboutTest;
 
 bool IsCyan(std::uint32_t pixel) {
-  const auto r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+  const auto r = (pixel >> 16) & 0xFF;
+  const auto g = (pixel >> 8) & 0xFF;
+  const auto b = pixel & 0xFF;
   return r < 64 && g > 128 && b > 128;
+}
+
+// The pixels inside a box of the picture whose colour, alpha aside, is `colour`.
+int CountColour(const platform::Image& shot, const platform::Box& box, std::uint32_t colour) {
+  int count = 0;
+  for (int y = box.y; y < box.y + box.height; ++y) {
+    for (int x = box.x; x < box.x + box.width; ++x) count += (shot.At(x, y) & 0xFFFFFF) == colour ? 1 : 0;
+  }
+  return count;
+}
+
+// The longest run of cyan pixels along any row of a box of the picture.
+int WidestCyanRun(const platform::Image& shot, const platform::Box& box) {
+  int widest_run = 0;
+  for (int y = box.y; y < box.y + box.height; ++y) {
+    int run = 0;
+    for (int x = box.x; x < box.x + box.width; ++x) {
+      run = IsCyan(shot.At(x, y) & 0xFFFFFF) ? run + 1 : 0;
+      widest_run = std::max(widest_run, run);
+    }
+  }
+  return widest_run;
 }
 
 // The open window: pictures found, natural sizes, and pixels read back from the canvas.
@@ -154,32 +178,15 @@ TEST_F(AboutLooks, OpenWindowShowsItsPartsOnTheBlackPanel) {
     for (int line = 3; line <= 6; ++line) {
       const platform::Box box = about.ControlBox(line);
       ASSERT_GT(box.width, 0);
-      int yellow = 0;
-      for (int y = box.y; y < box.y + box.height; ++y) {
-        for (int x = box.x; x < box.x + box.width; ++x) yellow += pixel(x, y) == 0xFFFF80u ? 1 : 0;
-      }
-      EXPECT_EQ(yellow, 0) << "line " << line;
+      EXPECT_EQ(CountColour(shot, box, 0xFFFF80u), 0) << "line " << line;
     }
     // The grey lines have light grey glyphs; the links a cyan underline across the text.
     for (int line = 3; line <= 4; ++line) {
-      const platform::Box box = about.ControlBox(line);
-      bool grey = false;
-      for (int y = box.y; y < box.y + box.height && !grey; ++y) {
-        for (int x = box.x; x < box.x + box.width && !grey; ++x) grey = pixel(x, y) == 0xC0C0C0u;
-      }
-      EXPECT_TRUE(grey) << "line " << line;
+      EXPECT_GT(CountColour(shot, about.ControlBox(line), 0xC0C0C0u), 0) << "line " << line;
     }
     for (int line = 5; line <= 6; ++line) {
       const platform::Box box = about.ControlBox(line);
-      int widest_run = 0;
-      for (int y = box.y; y < box.y + box.height; ++y) {
-        int run = 0;
-        for (int x = box.x; x < box.x + box.width; ++x) {
-          run = IsCyan(pixel(x, y)) ? run + 1 : 0;
-          widest_run = std::max(widest_run, run);
-        }
-      }
-      EXPECT_GE(widest_run, box.width * 9 / 10) << "underline of line " << line;
+      EXPECT_GE(WidestCyanRun(shot, box), box.width * 9 / 10) << "underline of line " << line;
     }
     // The lines step to the right one below the other, as the definition places them.
     for (int line = 4; line <= 6; ++line) {

@@ -108,7 +108,8 @@ TEST_F(AboutFromMain, SecondOpeningFromTheMainWindow) {
   });
   Script(std::move(steps));
   Main();
-  const std::string mail(kMailLink), web(kWebLink);
+  const std::string mail(kMailLink);
+  const std::string web(kWebLink);
   EXPECT_EQ(opener_.opened, (std::vector<std::string>{mail, web, mail, web}));
 }
 

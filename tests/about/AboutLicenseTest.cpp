@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AboutFixture.h"
+#include "TextLines.h"
 #include "platform/services/SystemSound.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
@@ -22,17 +23,7 @@ namespace {
 using platform::testing::Key;
 using platform::testing::ToolkitDriver;
 using platform::testing::ToolkitProbe;
-
-std::vector<std::string> SplitAtBars(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t bar = text.find('|', start);
-    lines.emplace_back(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-    if (bar == std::string_view::npos) return lines;
-    start = bar + 1;
-  }
-}
+using tilebloom::testing::SplitAtBars;
 
 TEST(LicenseText, NineteenLinesInItsBlocks) {
   EXPECT_EQ(std::count(kLicenseText.begin(), kLicenseText.end(), '|'), 18);

@@ -79,10 +79,10 @@ std::vector<std::string_view> Untouched(std::string_view text, const std::set<st
     const std::size_t newline = text.find('\n', pos);
     const std::string_view line = text.substr(pos, newline == std::string_view::npos ? newline : newline - pos);
     const std::size_t equals = line.find('=');
-    const bool edited = equals != std::string_view::npos && keys.count(Folded(Cut(Trim(line.substr(0, equals)))));
+    const bool edited = equals != std::string_view::npos && keys.contains(Folded(Cut(Trim(line.substr(0, equals)))));
     std::string_view bare = line;
     if (bare.ends_with('\r')) bare.remove_suffix(1);
-    if (!edited && !section_lines.count(std::string(bare))) lines.push_back(line);
+    if (!edited && !section_lines.contains(std::string(bare))) lines.push_back(line);
     if (newline == std::string_view::npos) break;
     pos = newline + 1;
   }
@@ -104,8 +104,9 @@ void CheckUntouchedLinesKept(std::string_view before, std::string_view after, co
   if (new_lines.size() != old_lines.size() && !extra_end) Fail("lines outside the edited keys came or went");
   for (std::size_t i = 0; i < old_lines.size(); ++i) {
     const bool last = i + 1 == old_lines.size() && !ended;
-    if (new_lines[i] != old_lines[i] && !(last && new_lines[i] == std::string(old_lines[i]) + "\r"))
+    if (new_lines[i] != old_lines[i] && !(last && new_lines[i] == std::string(old_lines[i]) + "\r")) {
       Fail("a line outside the edited keys changed");
+    }
   }
 }
 
@@ -136,8 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr std::string_view kMissing = "\x01missing";
   ProfileFileText again(after);
   for (const Edit& edit : edits) {
-    if (again.Get(edit.section, edit.key, kMissing) != text.Get(edit.section, edit.key, kMissing))
+    if (again.Get(edit.section, edit.key, kMissing) != text.Get(edit.section, edit.key, kMissing)) {
       Fail("a key read back differs from what was written");
+    }
     if (again.KeyCount(edit.section) != text.KeyCount(edit.section)) Fail("a key count read back differs");
   }
   for (const Edit& edit : edits) again.Set(edit.section, edit.key, edit.value);

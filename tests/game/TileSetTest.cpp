@@ -39,8 +39,9 @@ TEST(TileSetTest, ButtonsChooseSetsWithTheirExactFaceNames) {
 }
 
 TEST(TileSetTest, OtherControlsAndIdsChooseNoSet) {
-  for (int control : {-1, 0, 1, 2, 9, 10, 11, 26, 100})
+  for (int control : {-1, 0, 1, 2, 9, 10, 11, 26, 100}) {
     EXPECT_EQ(TileSetIdForControl(control), std::nullopt) << control;
+  }
   EXPECT_EQ(FindTileSet(0), nullptr);
   EXPECT_EQ(FindTileSet(7), nullptr);
   ASSERT_EQ(AllTileSets().size(), 6u);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "LanguageFixture.h"
+#include "TextLines.h"
 #include "game/Game.h"
 #include "platform/services/Translate.h"
 #include "platform/testing/ToolkitDriver.h"
@@ -29,6 +30,7 @@ using platform::Tr;
 using platform::testing::Key;
 using platform::testing::ToolkitDriver;
 using platform::testing::ToolkitProbe;
+using tilebloom::testing::SplitAtBars;
 
 // Every language of po/LINGUAS.
 std::vector<std::string> Languages() {
@@ -66,7 +68,7 @@ void ExpectFits(const platform::FontSpec& font, const std::string& label, const 
 
 class LabelsFit : public LanguageTest {
  protected:
-  void SetLanguage(const char* language) {
+  static void SetLanguage(const char* language) {
     setenv("LANGUAGE", language, 1);
     StartTranslation();
   }
@@ -120,7 +122,7 @@ TEST_F(LabelsFit, EveryLanguageAtTheClassicScale) {
     EXPECT_EQ(std::count(win.begin(), win.end(), '|'), 3) << language;
     ASSERT_NE(win.find("%s"), std::string::npos) << language;
     const std::string text = std::string(game::kWinTextStart) + win_time + std::string(game::kWinTextEnd);
-    std::vector<std::string> expected = Lines(win);
+    std::vector<std::string> expected = SplitAtBars(win);
     for (std::string& line : expected) {
       if (const std::size_t slot = line.find("%s"); slot != std::string::npos) line.replace(slot, 2, win_time);
     }

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "ProgramTest.h"
 #include "platform/toolkit/Window.h"
@@ -19,8 +17,5 @@ class LanguageTest : public tilebloom::testing::ProgramTest {
   // as the program does at start-up.
   static void StartTranslation();
 };
-
-// The text split at its "|" line breaks.
-std::vector<std::string> Lines(std::string_view text);
 
 }  // namespace tilebloom::ui

@@ -77,6 +77,10 @@ std::vector<std::string> IdentityFaces(const std::string& prefix) {
   return names;
 }
 
-std::vector<std::string> AllBacks() { return std::vector<std::string>(16, "~BACK.BMP"); }
+std::vector<std::string> AllBacks() {
+  // Not a braced list: that would read as two names.
+  std::vector<std::string> backs(16, "~BACK.BMP");
+  return backs;
+}
 
 }  // namespace tilebloom::ui

@@ -31,7 +31,7 @@ class PlayTest : public MainWindowTest {
  protected:
   // Matches the identity deal's pairs (slot k with k + 8) in order; the player thinks for a while
   // before the last click. The box is looked at and answered by `answer`.
-  std::vector<Step> WinningGame(WinSeen& seen, Step answer) {
+  std::vector<Step> WinningGame(WinSeen& seen, const Step& answer) {
     std::vector<Step> steps;
     for (int pair = 1; pair <= 8; ++pair) {
       steps.push_back([this, pair] { ClickTile(pair); });
@@ -50,7 +50,7 @@ class PlayTest : public MainWindowTest {
     return steps;
   }
 
-  void ExpectCongratulations(const WinSeen& seen) const {
+  static void ExpectCongratulations(const WinSeen& seen) {
     ASSERT_TRUE(seen.box.has_value()) << "no box after the eighth pair";
     EXPECT_EQ(seen.box->caption, "WOW");
     EXPECT_EQ(seen.box->text, "CONGRATULATIONS!|You did it in  0:02:03||Do you want to play again?");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SurfaceImage.h"
 #include "platform/services/PictureDecoder.h"
 #include "resources/AppIconImages.h"
 
@@ -17,21 +18,7 @@ namespace {
 // The installed PNG of that size, decoded by SDL_image as the reference.
 std::optional<platform::Image> InstalledPng(int size) {
   const std::string path = std::string(TILEBLOOM_APP_ICON_DIR) + "/tilebloom-" + std::to_string(size) + ".png";
-  SDL_Surface* surface = IMG_Load(path.c_str());
-  if (surface == nullptr) return std::nullopt;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(surface);
-  if (argb == nullptr) return std::nullopt;
-  platform::Image image;
-  image.width = argb->w;
-  image.height = argb->h;
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
-    image.pixels.insert(image.pixels.end(), row, row + argb->w);
-  }
-  SDL_FreeSurface(argb);
-  return image;
+  return tilebloom::testing::TakeSurfaceImage(IMG_Load(path.c_str()));
 }
 
 TEST(AppIconImages, EverySizeDecodesToTheInstalledPictureOfThatSizeSmallestFirst) {

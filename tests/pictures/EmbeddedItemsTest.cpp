@@ -38,16 +38,19 @@ std::vector<Item> Catalogue() {
   // Static so that the table can point at the texts.
   static const std::vector<std::string> faces = [] {
     std::vector<std::string> k;
-    for (std::string prefix : {"", "L", "S", "X", "M", "F"})
+    for (std::string prefix : {"", "L", "S", "X", "M", "F"}) {
       for (int n = 1; n <= 8; ++n) k.push_back(prefix + std::to_string(n) + "_BMP");
+    }
     return k;
   }();
+  items.reserve(faces.size() + 15);  // the faces and the fifteen items named below
   for (const auto& key : faces) items.push_back({key.c_str(), ItemKind::Picture, Format::Bitmap});
   items.push_back({"BACK_BMP", ItemKind::Picture, Format::Bitmap});
   items.push_back({"LOGO_GIF", ItemKind::Picture, Format::Gif});
   for (const char* key : {"COLORS_ICO", "ABC_ICO", "SHAPES_ICO", "MUPPETS_ICO", "FOOD_ICO", "XMAS_ICO", "EXIT_ICO",
-                          "ABOUT_ICO", "TILEBLOOM_ICO"})
+                          "ABOUT_ICO", "TILEBLOOM_ICO"}) {
     items.push_back({key, ItemKind::Icon, Format::Icon16And256});
+  }
   items.push_back({"TROPHY_ICO", ItemKind::Icon, Format::Icon256});
   items.push_back({"GLOVE_CUR", ItemKind::Cursor, Format::MonoCursor, 5, 2});
   items.push_back({"HAND_CUR", ItemKind::Cursor, Format::MonoCursor, 13, 3});
@@ -81,7 +84,8 @@ void ExpectGifForm(Bytes b) {
   EXPECT_EQ(b[10] & 0x80, 0x80);  // a global colour table...
   EXPECT_EQ(b[10] & 0x07, 5);     // ...of 2^(5+1) = 64 entries
   std::size_t at = 13 + 64 * 3;
-  int frames = 0, controls = 0;
+  int frames = 0;
+  int controls = 0;
   while (at < b.size() && b[at] != 0x3b) {
     if (b[at] == 0x21) {  // extension: label, then sub-blocks
       if (b[at + 1] == 0xf9) {
@@ -139,6 +143,99 @@ void ExpectImageHeader(Bytes b, const Entry& e, std::uint32_t bits) {
 
 void PrintTo(const Item& item, std::ostream* out) { *out << item.key; }
 
+// Each form's bytes as the file has them, then what the program decodes from them.
+void ExpectBitmapItem(const Item& item, Bytes b) {
+  ExpectBitmapForm(b);
+  const auto image = PictureDecoder::DecodePicture(b);
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->width, 55);
+  ASSERT_EQ(image->height, 55);
+  // Top-down and opaque: compare with the stored bottom-up BGR rows.
+  for (int y : {0, 27, 54}) {
+    for (int x : {0, 13, 27, 54}) {
+      const std::size_t at = 54 + static_cast<std::size_t>(54 - y) * 168 + static_cast<std::size_t>(x) * 3;
+      const std::uint32_t expected = 0xff000000u | (b[at + 2] << 16) | (b[at + 1] << 8) | b[at];
+      EXPECT_EQ(image->At(x, y), expected) << item.key << " at " << x << "," << y;
+    }
+  }
+}
+
+void ExpectGifItem(Bytes b) {
+  ExpectGifForm(b);
+  const auto image = PictureDecoder::DecodePicture(b);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 72);
+  EXPECT_EQ(image->height, 76);
+  EXPECT_EQ(image->At(0, 0), 0xff000000u) << "the logo sits on a black panel";
+}
+
+void ExpectIconItem(const Item& item, Bytes b) {
+  const auto entries = Directory(b, 1);
+  const bool both = item.format == Format::Icon16And256;
+  ASSERT_EQ(entries.size(), both ? 2u : 1u);
+  if (both) {
+    EXPECT_EQ(entries[0].colours, 16u);
+    EXPECT_EQ(entries[0].size, 744u);
+    ExpectImageHeader(b, entries[0], 4);
+  }
+  const Entry& full = entries.back();
+  EXPECT_EQ(full.colours, 0u);
+  EXPECT_EQ(full.field_a, 1u);  // planes
+  EXPECT_EQ(full.field_b, 8u);  // bits per pixel
+  EXPECT_EQ(full.size, 2216u);
+  ExpectImageHeader(b, full, 8);
+  // The decoder shows the 256-colour image: check every pixel against it.
+  const auto image = PictureDecoder::DecodeIcon(b);
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->width, 32);
+  ASSERT_EQ(image->height, 32);
+  const std::size_t table = full.offset + 40;
+  const std::size_t colours = table + 1024;
+  const std::size_t mask = colours + 1024;
+  int opaque = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const auto row = static_cast<std::size_t>(31 - y);
+      const bool clear = ((b[mask + row * 4 + x / 8] >> (7 - x % 8)) & 1) != 0;
+      const std::size_t entry = table + std::size_t{4} * b[colours + row * 32 + x];
+      const std::uint32_t rgb = (b[entry + 2] << 16) | (b[entry + 1] << 8) | b[entry];
+      if (clear) {
+        EXPECT_EQ(image->At(x, y) >> 24, 0u) << item.key << " at " << x << "," << y;
+      } else {
+        ++opaque;
+        EXPECT_EQ(image->At(x, y), 0xff000000u | rgb) << item.key << " at " << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(opaque, 200) << "an icon is more than a speck";
+}
+
+void ExpectCursorItem(const Item& item, Bytes b) {
+  const auto entries = Directory(b, 2);
+  ASSERT_EQ(entries.size(), 1u);
+  const bool mono = item.format == Format::MonoCursor;
+  EXPECT_EQ(entries[0].colours, mono ? 2u : 16u);
+  EXPECT_EQ(entries[0].field_a, static_cast<std::uint32_t>(item.hotspot_x));
+  EXPECT_EQ(entries[0].field_b, static_cast<std::uint32_t>(item.hotspot_y));
+  EXPECT_EQ(entries[0].size, mono ? 304u : 744u);
+  ExpectImageHeader(b, entries[0], mono ? 1 : 4);
+  const auto cursor = PictureDecoder::DecodeCursor(b);
+  ASSERT_TRUE(cursor);
+  EXPECT_EQ(cursor->image.width, 32);
+  EXPECT_EQ(cursor->image.height, 32);
+  EXPECT_EQ(cursor->hotspot_x, item.hotspot_x);
+  EXPECT_EQ(cursor->hotspot_y, item.hotspot_y);
+  EXPECT_EQ(cursor->image.At(item.hotspot_x, item.hotspot_y) >> 24, 0xffu) << "the hotspot is on the drawing";
+  EXPECT_EQ(cursor->image.At(31, 31) >> 24, 0u) << "the corner is see-through";
+  if (mono) {
+    for (std::uint32_t pixel : cursor->image.pixels) {
+      if (pixel >> 24) {
+        EXPECT_TRUE(pixel == 0xff000000u || pixel == 0xffffffffu) << std::hex << pixel;
+      }
+    }
+  }
+}
+
 class EmbeddedItemTest : public testing::TestWithParam<Item> {};
 
 TEST_P(EmbeddedItemTest, HasItsFileFormAndDecodes) {
@@ -147,98 +244,20 @@ TEST_P(EmbeddedItemTest, HasItsFileFormAndDecodes) {
   ASSERT_TRUE(found) << item.key;
   const Bytes b = *found;
   switch (item.format) {
-    case Format::Bitmap: {
-      ExpectBitmapForm(b);
-      const auto image = PictureDecoder::DecodePicture(b);
-      ASSERT_TRUE(image);
-      ASSERT_EQ(image->width, 55);
-      ASSERT_EQ(image->height, 55);
-      // Top-down and opaque: compare with the stored bottom-up BGR rows.
-      for (int y : {0, 27, 54}) {
-        for (int x : {0, 13, 27, 54}) {
-          const std::size_t at = 54 + static_cast<std::size_t>(54 - y) * 168 + static_cast<std::size_t>(x) * 3;
-          const std::uint32_t expected = 0xff000000u | (b[at + 2] << 16) | (b[at + 1] << 8) | b[at];
-          EXPECT_EQ(image->At(x, y), expected) << item.key << " at " << x << "," << y;
-        }
-      }
+    case Format::Bitmap:
+      ExpectBitmapItem(item, b);
       break;
-    }
-    case Format::Gif: {
-      ExpectGifForm(b);
-      const auto image = PictureDecoder::DecodePicture(b);
-      ASSERT_TRUE(image);
-      EXPECT_EQ(image->width, 72);
-      EXPECT_EQ(image->height, 76);
-      EXPECT_EQ(image->At(0, 0), 0xff000000u) << "the logo sits on a black panel";
+    case Format::Gif:
+      ExpectGifItem(b);
       break;
-    }
     case Format::Icon16And256:
-    case Format::Icon256: {
-      const auto entries = Directory(b, 1);
-      const bool both = item.format == Format::Icon16And256;
-      ASSERT_EQ(entries.size(), both ? 2u : 1u);
-      if (both) {
-        EXPECT_EQ(entries[0].colours, 16u);
-        EXPECT_EQ(entries[0].size, 744u);
-        ExpectImageHeader(b, entries[0], 4);
-      }
-      const Entry& full = entries.back();
-      EXPECT_EQ(full.colours, 0u);
-      EXPECT_EQ(full.field_a, 1u);  // planes
-      EXPECT_EQ(full.field_b, 8u);  // bits per pixel
-      EXPECT_EQ(full.size, 2216u);
-      ExpectImageHeader(b, full, 8);
-      // The decoder shows the 256-colour image: check every pixel against it.
-      const auto image = PictureDecoder::DecodeIcon(b);
-      ASSERT_TRUE(image);
-      ASSERT_EQ(image->width, 32);
-      ASSERT_EQ(image->height, 32);
-      const std::size_t table = full.offset + 40, colours = table + 1024, mask = colours + 1024;
-      int opaque = 0;
-      for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-          const std::size_t row = static_cast<std::size_t>(31 - y);
-          const bool clear = (b[mask + row * 4 + x / 8] >> (7 - x % 8)) & 1;
-          const std::size_t entry = table + 4u * b[colours + row * 32 + x];
-          const std::uint32_t rgb = (b[entry + 2] << 16) | (b[entry + 1] << 8) | b[entry];
-          if (clear) {
-            EXPECT_EQ(image->At(x, y) >> 24, 0u) << item.key << " at " << x << "," << y;
-          } else {
-            ++opaque;
-            EXPECT_EQ(image->At(x, y), 0xff000000u | rgb) << item.key << " at " << x << "," << y;
-          }
-        }
-      }
-      EXPECT_GT(opaque, 200) << "an icon is more than a speck";
+    case Format::Icon256:
+      ExpectIconItem(item, b);
       break;
-    }
     case Format::MonoCursor:
-    case Format::Cursor16: {
-      const auto entries = Directory(b, 2);
-      ASSERT_EQ(entries.size(), 1u);
-      const bool mono = item.format == Format::MonoCursor;
-      EXPECT_EQ(entries[0].colours, mono ? 2u : 16u);
-      EXPECT_EQ(entries[0].field_a, static_cast<std::uint32_t>(item.hotspot_x));
-      EXPECT_EQ(entries[0].field_b, static_cast<std::uint32_t>(item.hotspot_y));
-      EXPECT_EQ(entries[0].size, mono ? 304u : 744u);
-      ExpectImageHeader(b, entries[0], mono ? 1 : 4);
-      const auto cursor = PictureDecoder::DecodeCursor(b);
-      ASSERT_TRUE(cursor);
-      EXPECT_EQ(cursor->image.width, 32);
-      EXPECT_EQ(cursor->image.height, 32);
-      EXPECT_EQ(cursor->hotspot_x, item.hotspot_x);
-      EXPECT_EQ(cursor->hotspot_y, item.hotspot_y);
-      EXPECT_EQ(cursor->image.At(item.hotspot_x, item.hotspot_y) >> 24, 0xffu) << "the hotspot is on the drawing";
-      EXPECT_EQ(cursor->image.At(31, 31) >> 24, 0u) << "the corner is see-through";
-      if (mono) {
-        for (std::uint32_t pixel : cursor->image.pixels) {
-          if (pixel >> 24) {
-            EXPECT_TRUE(pixel == 0xff000000u || pixel == 0xffffffffu) << std::hex << pixel;
-          }
-        }
-      }
+    case Format::Cursor16:
+      ExpectCursorItem(item, b);
       break;
-    }
   }
 }
 
@@ -246,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, EmbeddedItemTest, testing::ValuesIn(Catalogu
                          [](const testing::TestParamInfo<Item>& param) { return std::string(param.param.key); });
 
 TEST(EmbeddedItems, CatalogueHoldsExactlyTheListedItems) {
-  std::set<std::pair<int, std::string>> expected, carried;
+  std::set<std::pair<int, std::string>> expected;
+  std::set<std::pair<int, std::string>> carried;
   for (const Item& item : Catalogue()) expected.emplace(static_cast<int>(item.kind), item.key);
   for (const auto& item : resources::AllEmbedded()) carried.emplace(static_cast<int>(item.kind), std::string(item.key));
   EXPECT_EQ(carried, expected);

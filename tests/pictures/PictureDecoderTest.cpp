@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SurfaceImage.h"
 #include "platform/services/PictureDecoder.h"
 #include "resources/EmbeddedItems.h"
 
@@ -23,19 +24,8 @@ std::optional<Image> Reference(std::span<const std::uint8_t> bytes, bool cursor)
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = cursor ? IMG_LoadCUR_RW(source) : IMG_LoadICO_RW(source);
   SDL_RWclose(source);
-  if (loaded == nullptr) return std::nullopt;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  Image image;
-  image.width = argb->w;
-  image.height = argb->h;
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
-    image.pixels.insert(image.pixels.end(), row, row + argb->w);
-  }
-  SDL_FreeSurface(argb);
-  if (image.pixels.empty()) return std::nullopt;
+  std::optional<Image> image = tilebloom::testing::TakeSurfaceImage(loaded);
+  if (image && image->pixels.empty()) return std::nullopt;
   return image;
 }
 
@@ -72,51 +62,67 @@ struct IconImage {
   std::uint8_t directory_colours = 0;
 };
 
-// An icon (type 1) or cursor (type 2) file with one image per entry; pixel bytes, palette and mask
-// come from a simple generator so that every bit position and padding byte matters.
+// A simple generator of pixel, palette and mask bytes, so that every bit position and padding
+// byte matters; one runs through all the images of a file.
+class ByteGenerator {
+ public:
+  std::uint8_t Next() {
+    seed_ = seed_ * 1103515245u + 12345u;
+    return static_cast<std::uint8_t>(seed_ >> 16);
+  }
+
+ private:
+  std::uint32_t seed_ = 12345;
+};
+
+// The palette of an image of 8 bits or fewer; some entries carry a non-zero fourth byte, which
+// becomes alpha.
+void PutPalette(Bytes& body, const IconImage& image, ByteGenerator& bytes) {
+  if (image.bits > 8) return;
+  const std::uint32_t colours = image.colours_used != 0 ? image.colours_used : 1u << image.bits;
+  for (std::uint32_t i = 0; i < colours; ++i) {
+    for (int c = 0; c < 3; ++c) body.push_back(bytes.Next());
+    body.push_back(i % 5 == 0 ? 0x40 : 0);
+  }
+}
+
+// One image of an icon or cursor file: its header, palette, colour rows and mask.
+Bytes IconBody(const IconImage& image, ByteGenerator& bytes) {
+  Bytes body;
+  Put32(body, 40);
+  Put32(body, static_cast<std::uint32_t>(image.width));
+  Put32(body, static_cast<std::uint32_t>(image.height * 2));
+  Put16(body, 1);
+  Put16(body, static_cast<unsigned>(image.bits));
+  for (int i = 0; i < 6; ++i) Put32(body, i == 4 ? image.colours_used : 0);  // colours used is the 5th
+  PutPalette(body, image, bytes);
+  const auto padded = [](int row_bytes) { return (row_bytes + 3) / 4 * 4; };
+  const int colour_row = padded((image.width * image.bits + 7) / 8);
+  const int mask_row = padded((image.width + 7) / 8);
+  const std::uint32_t limit = image.colours_used != 0 ? image.colours_used : 256;
+  for (int y = 0; y < image.height; ++y) {
+    for (int i = 0; i < colour_row; ++i) {
+      std::uint8_t value = bytes.Next();
+      // Indices stay inside the palette written.
+      if (image.bits == 8) value = static_cast<std::uint8_t>(value % limit);
+      if (image.bits == 4 && limit < 16) value &= 0x55;  // 0, 1, 4 or 5
+      body.push_back(value);
+    }
+  }
+  for (int y = 0; y < image.height * mask_row; ++y) body.push_back(bytes.Next());
+  return body;
+}
+
+// An icon (type 1) or cursor (type 2) file with one generated image per entry.
 Bytes MakeIconFile(unsigned type, const std::vector<IconImage>& images) {
   Bytes file;
   Put16(file, 0);
   Put16(file, type);
   Put16(file, static_cast<unsigned>(images.size()));
   std::vector<Bytes> bodies;
-  std::uint32_t seed = 12345;
-  auto next = [&seed] {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<std::uint8_t>(seed >> 16);
-  };
-  for (const IconImage& image : images) {
-    Bytes body;
-    Put32(body, 40);
-    Put32(body, static_cast<std::uint32_t>(image.width));
-    Put32(body, static_cast<std::uint32_t>(image.height * 2));
-    Put16(body, 1);
-    Put16(body, static_cast<unsigned>(image.bits));
-    for (int i = 0; i < 6; ++i) Put32(body, i == 4 ? image.colours_used : 0);  // colours used is the 5th
-    if (image.bits <= 8) {
-      const std::uint32_t colours = image.colours_used != 0 ? image.colours_used : 1u << image.bits;
-      for (std::uint32_t i = 0; i < colours; ++i) {
-        // Some palette entries carry a non-zero fourth byte, which becomes alpha.
-        for (int c = 0; c < 3; ++c) body.push_back(next());
-        body.push_back(i % 5 == 0 ? 0x40 : 0);
-      }
-    }
-    const auto padded = [](int row_bytes) { return (row_bytes + 3) / 4 * 4; };
-    const int colour_row = padded((image.width * image.bits + 7) / 8);
-    const int mask_row = padded((image.width + 7) / 8);
-    const std::uint32_t limit = image.colours_used != 0 ? image.colours_used : 256;
-    for (int y = 0; y < image.height; ++y) {
-      for (int i = 0; i < colour_row; ++i) {
-        std::uint8_t value = next();
-        // Indices stay inside the palette written.
-        if (image.bits == 8) value = static_cast<std::uint8_t>(value % limit);
-        if (image.bits == 4 && limit < 16) value &= 0x55;  // 0, 1, 4 or 5
-        body.push_back(value);
-      }
-    }
-    for (int y = 0; y < image.height * mask_row; ++y) body.push_back(next());
-    bodies.push_back(body);
-  }
+  bodies.reserve(images.size());
+  ByteGenerator bytes;
+  for (const IconImage& image : images) bodies.push_back(IconBody(image, bytes));
   std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
   for (std::size_t i = 0; i < images.size(); ++i) {
     file.push_back(static_cast<std::uint8_t>(images[i].width));

@@ -134,8 +134,9 @@ TEST_P(NameInUseTest, FindsItsItem) {
 INSTANTIATE_TEST_SUITE_P(Names, NameInUseTest, testing::ValuesIn(NamesInUse()),
                          [](const testing::TestParamInfo<NameCase>& param) {
                            std::string id;
-                           for (char ch : param.param.name)
+                           for (char ch : param.param.name) {
                              id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           }
                            return id + (param.param.from_definition ? "_definition" : "_run_time");
                          });
 

@@ -99,7 +99,8 @@ TEST(FocusNavigation, AboutWindowButtons) {
   for (const bool in_pixels : {false, true}) {
     const std::vector<FocusTarget> targets = Targets(ui::AboutWindowDefinition(), in_pixels);
     ASSERT_EQ(targets.size(), 2u);
-    const int license = ui::kLicenseButton, back = ui::kReturnButton;
+    const int license = ui::kLicenseButton;
+    const int back = ui::kReturnButton;
     for (const Move& move : {Move{license, Right, back}, Move{license, Left, license}, Move{back, Left, license},
                              Move{back, Right, back}, Move{license, Up, license}, Move{back, Down, back}}) {
       EXPECT_EQ(NextFocus(targets, move.from, move.direction), move.to) << move.from;

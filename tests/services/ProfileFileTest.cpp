@@ -197,18 +197,20 @@ TEST_F(ProfileFileTest, ValuesReadBackAsTheyWereSet) {
   for (const std::string ending : {"\n", "\r\n"}) {
     for (const auto& [value, read_back] : cases) {
       const std::string expected = read_back.empty() ? value : read_back;
-      Write(config_ / "p.ini", "[A]" + ending + "old=1" + ending + "; end");
+      Write(config_ / "p.ini", std::string("[A]").append(ending).append("old=1").append(ending).append("; end"));
       ProfileFile file(config_ / "p.ini");
       file.Set("A", "old", value);
       file.Set("A", "new", value);
       file.Set("B", "new", value);
-      for (const auto& [section, key] : {std::pair{"A", "old"}, {"A", "new"}, {"B", "new"}})
+      for (const auto& [section, key] : {std::pair{"A", "old"}, {"A", "new"}, {"B", "new"}}) {
         EXPECT_EQ(file.Get(section, key, "-"), expected) << key;
+      }
       ASSERT_TRUE(file.Save());
       const std::string saved = Read(config_ / "p.ini");
       ProfileFile again(config_ / "p.ini");
-      for (const auto& [section, key] : {std::pair{"A", "old"}, {"A", "new"}, {"B", "new"}})
+      for (const auto& [section, key] : {std::pair{"A", "old"}, {"A", "new"}, {"B", "new"}}) {
         EXPECT_EQ(again.Get(section, key, "-"), expected) << key << " in " << saved;
+      }
       // A second run that writes the same values leaves the file as it is.
       again.Set("A", "old", value);
       again.Set("A", "new", value);

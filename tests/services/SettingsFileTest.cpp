@@ -226,8 +226,10 @@ TEST_F(SettingsFileTest, AnythingButAWritableRegularFileAtTheSettingsPathIsLeftA
 
 TEST_F(SettingsFileTest, CarriageReturnsInsideValuesSurviveRunAfterRun) {
   for (const std::string ending : {"\n", "\r\n"}) {
-    const std::string contents = "[__Dont_Touch_Me__]" + ending + "Sectors=2" + ending + "Sectors_1=x\ry,b\r,c" +
-                                 ending + "Sectors_2=d,e,f\r\r" + ending;
+    std::string contents;
+    for (const char* line : {"[__Dont_Touch_Me__]", "Sectors=2", "Sectors_1=x\ry,b\r,c", "Sectors_2=d,e,f\r\r"}) {
+      contents.append(line).append(ending);
+    }
     Write(Ini(), contents);
     for (int run = 0; run < 2; ++run) {
       SettingsFile settings(config_);

@@ -19,7 +19,7 @@ class ReporterEnvironment : public ::testing::Environment {
   void TearDown() override { app::GlobalErrorReporter().TearDown(); }
 };
 
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new ReporterEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ReporterEnvironment);
 
 }  // namespace
 

@@ -20,7 +20,7 @@ class WindowingEnvironment : public ::testing::Environment {
   void TearDown() override { platform::StopWindowing(); }
 };
 
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new WindowingEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WindowingEnvironment);
 
 }  // namespace
 

@@ -99,8 +99,10 @@ TEST_P(DeviceScaleTest, ClicksOnTheFirstAndLastPixelOfATileHitItAndJustOutsideMi
   Board board(n);
   Window& window = board.window;
   const Box tile = window.ControlBox(kTile);
-  const int first_x = tile.x * n, first_y = tile.y * n;
-  const int last_x = (tile.x + tile.width) * n - 1, last_y = (tile.y + tile.height) * n - 1;
+  const int first_x = tile.x * n;
+  const int first_y = tile.y * n;
+  const int last_x = (tile.x + tile.width) * n - 1;
+  const int last_y = (tile.y + tile.height) * n - 1;
   struct Case {
     int x, y, hit;
   };
@@ -148,6 +150,40 @@ TEST_P(DeviceScaleTest, TooltipStaysOnTheScreenNearItsEdge) {
 
 class DeviceScaleTextTest : public ToolkitTest {};
 
+// The ink in a line's layout box drawn at scale n: the rows and columns that hold any, the pixels
+// of other shades than the text's grey, and whether every pixel repeats the top-left one of its
+// n by n block (always so at scale 1).
+struct Ink {
+  int rows = 0;
+  int columns = 0;
+  int shades = 0;
+  bool blocky = true;
+};
+
+Ink MeasureInk(const Image& image, const Box& box, int n) {
+  Ink ink;
+  for (int y = box.y * n; y < (box.y + box.height) * n; ++y) {
+    bool inked = false;
+    for (int x = box.x * n; x < (box.x + box.width) * n; ++x) {
+      const std::uint32_t pixel = PixelAt(image, x, y);
+      if (pixel == 0) continue;
+      inked = true;
+      if (pixel != 0xC0C0C0) ++ink.shades;
+      if (n > 1 && pixel != PixelAt(image, x / n * n, y / n * n)) ink.blocky = false;
+    }
+    ink.rows += inked ? 1 : 0;
+  }
+  for (int x = box.x * n; x < (box.x + box.width) * n; ++x) {
+    for (int y = box.y * n; y < (box.y + box.height) * n; ++y) {
+      if (PixelAt(image, x, y) != 0) {
+        ++ink.columns;
+        break;
+      }
+    }
+  }
+  return ink;
+}
+
 // Text at scale 2 comes from the font at twice its pixel size: it is about twice as tall and
 // wide, with anti-aliased edges, and it is not the scale-1 text with its pixels doubled.
 TEST_F(DeviceScaleTextTest, TextAtScaleTwoIsRenderedAtTwiceThePixelSize) {
@@ -161,39 +197,13 @@ TEST_F(DeviceScaleTextTest, TextAtScaleTwoIsRenderedAtTwiceThePixelSize) {
   Box box;
   const Image small = text_shot(1, box);
   const Image large = text_shot(2, box);
-  // Rows and columns of the line's box that hold ink, and the ink's shades.
-  const auto measure = [&box](const Image& image, int n, int& rows, int& columns, int& shades, bool& blocky) {
-    rows = columns = shades = 0;
-    blocky = true;
-    for (int y = box.y * n; y < (box.y + box.height) * n; ++y) {
-      bool ink = false;
-      for (int x = box.x * n; x < (box.x + box.width) * n; ++x) {
-        const std::uint32_t pixel = PixelAt(image, x, y);
-        if (pixel == 0) continue;
-        ink = true;
-        if (pixel != 0xC0C0C0) ++shades;
-        if (n > 1 && pixel != PixelAt(image, x / n * n, y / n * n)) blocky = false;
-      }
-      rows += ink ? 1 : 0;
-    }
-    for (int x = box.x * n; x < (box.x + box.width) * n; ++x) {
-      for (int y = box.y * n; y < (box.y + box.height) * n; ++y) {
-        if (PixelAt(image, x, y) != 0) {
-          ++columns;
-          break;
-        }
-      }
-    }
-  };
-  int small_rows = 0, small_columns = 0, small_shades = 0, large_rows = 0, large_columns = 0, large_shades = 0;
-  bool small_blocky = false, large_blocky = true;
-  measure(small, 1, small_rows, small_columns, small_shades, small_blocky);
-  measure(large, 2, large_rows, large_columns, large_shades, large_blocky);
-  ASSERT_GT(small_rows, 5);
-  EXPECT_NEAR(large_rows, 2 * small_rows, 3);
-  EXPECT_NEAR(large_columns, 2 * small_columns, 2 * small_columns / 10);
-  EXPECT_GT(large_shades, 0) << "no anti-aliased edge pixels";
-  EXPECT_FALSE(large_blocky) << "the text is the scale-1 text with its pixels doubled";
+  const Ink small_ink = MeasureInk(small, box, 1);
+  const Ink large_ink = MeasureInk(large, box, 2);
+  ASSERT_GT(small_ink.rows, 5);
+  EXPECT_NEAR(large_ink.rows, 2 * small_ink.rows, 3);
+  EXPECT_NEAR(large_ink.columns, 2 * small_ink.columns, 2 * small_ink.columns / 10.0);
+  EXPECT_GT(large_ink.shades, 0) << "no anti-aliased edge pixels";
+  EXPECT_FALSE(large_ink.blocky) << "the text is the scale-1 text with its pixels doubled";
 }
 
 }  // namespace
@@ -208,7 +218,8 @@ using testing::Key;
 // focus between its buttons, stopping at the ends.
 TEST_F(DeviceScaleTextTest, MessageBoxAtScaleTwoAndItsButtonsUnderLeftAndRight) {
   const ScopedDeviceScale device_scale(2);
-  Box client, system;
+  Box client;
+  Box system;
   std::vector<int> focus;
   Script({[&] {
             Window& box = *ToolkitProbe::OpenMessageBox()->window;

@@ -109,7 +109,7 @@ TEST_F(StackingTest, MessageBoxIgnoresInputToTheWindowBehindIt) {
   const auto [tx, ty] = Centre(board_, 12);
   bool saw_disabled = false;
   Script({
-      [&] {
+      [&, tx = tx, ty = ty] {
         saw_disabled = !ToolkitProbe::IsEnabled(board_);
         ToolkitDriver::Click(board_, tx, ty);
         ToolkitDriver::PressKey(Key::Tab);
