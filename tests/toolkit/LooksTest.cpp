@@ -6,6 +6,7 @@
 #include "SampleWindows.h"
 #include "ToolkitFixture.h"
 #include "platform/testing/ToolkitDriver.h"
+#include "platform/testing/ToolkitProbe.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using testing::Key;
 using testing::MemoryPictureSource;
 using testing::ToolkitDriver;
+using testing::ToolkitProbe;
 
 constexpr std::uint32_t kYellow = 0xFFFF80;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -129,6 +131,26 @@ TEST_F(LooksTest, FocusMarkIsADottedRectangleInsideTheFocusedControlOnceTheKeybo
   EXPECT_GE(dots, (box.width - 6) / 2 - 1);
   EXPECT_LE(dots, (box.width - 6) / 2 + 1);
   EXPECT_NE(PixelAt(shot, box.x + 3, box.y + 3), PixelAt(shot, box.x + 4, box.y + 3));
+}
+
+// A redisplay skips a window whose looks are unchanged; a look names its picture by address, so a
+// new picture must never be mistaken for the freed one it replaced at the same address.
+TEST_F(LooksTest, NewPictureAtTheAddressOfAFreedOneIsShown) {
+  auto solid = [](std::uint32_t colour) {
+    auto image = std::make_shared<Image>();
+    image->width = image->height = 55;
+    image->pixels.assign(55 * 55, 0xFF000000u | colour);
+    return image;
+  };
+  const auto [x, y] = Centre(window_, 16);
+  window_.SetPictureImage(16, solid(0x0000FF));
+  window_.Redisplay();
+  ASSERT_EQ(PixelAt(ToolkitProbe::Presented(window_), x, y), 0x0000FFu);
+
+  window_.SetPictureImage(16, nullptr);          // the blue picture's last owner lets go
+  window_.SetPictureImage(16, solid(0x00FF00));  // the allocator hands out a freed block of that size first
+  window_.Redisplay();
+  EXPECT_EQ(PixelAt(ToolkitProbe::Presented(window_), x, y), 0x00FF00u);
 }
 
 TEST_F(ToolkitTest, TextIsDrawnOnTheBackgroundWithoutABoxOfItsOwn) {
