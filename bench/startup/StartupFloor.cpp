@@ -1,12 +1,14 @@
 // The floor for start-up figures: about the least an SDL2 program does to show a window with one line
 // of text, drawn the way Tilebloom draws (software window surface, no OpenGL).
-// Usage: startup_floor FONT_FILE   (the font file is resolved beforehand, so no fontconfig here)
+// Usage: startup_floor FONT_FILE [SCALE]   (the font file is resolved beforehand, so no fontconfig
+// here; SCALE, default 1, multiplies the window's size and the text's, as Tilebloom's device scale does)
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -34,8 +36,9 @@ void Draw(SDL_Window* window, SDL_Surface* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: startup_floor FONT_FILE\n", stderr);
+  const int scale = argc == 3 ? std::atoi(argv[2]) : 1;
+  if (argc < 2 || argc > 3 || scale < 1) {
+    std::fputs("usage: startup_floor FONT_FILE [SCALE]\n", stderr);
     return 2;
   }
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -45,8 +48,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   SDL_Window* window =
-      SDL_CreateWindow("Startup floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
-  TTF_Font* font = TTF_OpenFont(argv[1], kPixelEm);
+      SDL_CreateWindow("Startup floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale, 0);
+  TTF_Font* font = TTF_OpenFont(argv[1], kPixelEm * scale);
   if (window == nullptr || font == nullptr) {
     std::fprintf(stderr, "startup_floor: %s\n", SDL_GetError());
     return 1;

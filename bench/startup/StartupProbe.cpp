@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -153,40 +154,24 @@ void DrainEvents(Display* display) {
 // Reads a window's client area back, through shared memory where the server offers it. The
 // server answers nobody else while it serves a read-back, so a slow one delays the very frame it
 // waits for: a plain XGetImage of a 606x618 window keeps Xvfb busy for about 3 ms (0.8 ms at
-// 303x309), a read into shared memory for about 0.3 ms.
+// 303x309), a read into shared memory for about 0.3 ms. One segment serves every run, so neither
+// side spends a run's time setting it up or faulting its pages in.
 class ClientReader {
  public:
-  ClientReader(Display* display, Window window) : display_(display), window_(window) {
-    XWindowAttributes attributes{};
-    if (XShmQueryExtension(display) == False || XGetWindowAttributes(display, window, &attributes) == 0) return;
-    image_ =
-        XShmCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, nullptr,
-                        &segment_, static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height));
-    if (image_ == nullptr) return;
-    segment_.shmid =
-        shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height, IPC_CREAT | 0600);
-    if (segment_.shmid >= 0) segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
-    if (segment_.shmid < 0 || segment_.shmaddr == reinterpret_cast<char*>(-1) || XShmAttach(display, &segment_) == 0) {
-      Release();
-      return;
-    }
-    XSync(display, False);
-    shmctl(segment_.shmid, IPC_RMID, nullptr);  // gone once both sides detach
-    attached_ = true;
-  }
+  explicit ClientReader(Display* display) : display_(display) {}
   ~ClientReader() { Release(); }
   ClientReader(const ClientReader&) = delete;
   ClientReader& operator=(const ClientReader&) = delete;
 
   // The client area's pixels, or nothing when the window cannot be read (gone, or not mapped).
-  std::optional<std::string> Read() {
+  std::optional<std::string> Read(Window window) {
     XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display_, window_, &attributes) == 0 || attributes.map_state != IsViewable) return {};
-    if (attached_ && attributes.width == image_->width && attributes.height == image_->height) {
-      if (XShmGetImage(display_, window_, image_, 0, 0, AllPlanes) == False) return {};
+    if (XGetWindowAttributes(display_, window, &attributes) == 0 || attributes.map_state != IsViewable) return {};
+    if (Fits(attributes) || Attach(attributes)) {
+      if (XShmGetImage(display_, window, image_, 0, 0, AllPlanes) == False) return {};
       return std::string(image_->data, static_cast<std::size_t>(image_->bytes_per_line) * image_->height);
     }
-    XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(attributes.width),
+    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
     if (image == nullptr) return {};
     std::string pixels(image->data,
@@ -196,16 +181,46 @@ class ClientReader {
   }
 
  private:
+  bool Fits(const XWindowAttributes& attributes) const {
+    return image_ != nullptr && attributes.width == image_->width && attributes.height == image_->height &&
+           attributes.depth == image_->depth;
+  }
+
+  // A segment for windows of this size; false where the server has no shared memory.
+  bool Attach(const XWindowAttributes& attributes) {
+    Release();
+    if (XShmQueryExtension(display_) == False) return false;
+    image_ =
+        XShmCreateImage(display_, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, nullptr,
+                        &segment_, static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height));
+    if (image_ == nullptr) return false;
+    const std::size_t size = static_cast<std::size_t>(image_->bytes_per_line) * image_->height;
+    segment_.shmid = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
+    void* address = segment_.shmid >= 0 ? shmat(segment_.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
+    if (segment_.shmid >= 0) shmctl(segment_.shmid, IPC_RMID, nullptr);  // gone once both sides detach
+    if (address == reinterpret_cast<void*>(-1)) {
+      Release();
+      return false;
+    }
+    segment_.shmaddr = image_->data = static_cast<char*>(address);
+    std::memset(address, 0, size);
+    if (XShmAttach(display_, &segment_) == False) {
+      Release();
+      return false;
+    }
+    XSync(display_, False);
+    attached_ = true;
+    return true;
+  }
+
   void Release() {
     if (attached_) {
       XShmDetach(display_, &segment_);
       XSync(display_, False);
+      attached_ = false;
     }
-    attached_ = false;
-    if (segment_.shmaddr != nullptr && segment_.shmaddr != reinterpret_cast<char*>(-1)) shmdt(segment_.shmaddr);
-    if (segment_.shmid >= 0 && segment_.shmaddr == nullptr) shmctl(segment_.shmid, IPC_RMID, nullptr);
+    if (segment_.shmaddr != nullptr) shmdt(segment_.shmaddr);
     segment_ = {};
-    segment_.shmid = -1;
     if (image_ != nullptr) {
       image_->data = nullptr;
       XDestroyImage(image_);
@@ -214,8 +229,7 @@ class ClientReader {
   }
 
   Display* display_;
-  Window window_;
-  XShmSegmentInfo segment_{.shmseg = 0, .shmid = -1, .shmaddr = nullptr, .readOnly = False};
+  XShmSegmentInfo segment_{};
   XImage* image_ = nullptr;
   bool attached_ = false;
 };
@@ -289,18 +303,17 @@ void KillAndDie(pid_t pid, const std::string& message) {
 }
 
 // Runs the program once and keeps the client area once it has stayed the same for a second.
-std::string Calibrate(Display* display, const Options& options) {
+std::string Calibrate(Display* display, ClientReader& reader, const Options& options) {
   DrainEvents(display);
   const pid_t pid = Launch(options);
   const auto deadline = Clock::now() + kFrameTimeout + kCalibrationStill;
   const std::optional<Window> window = WaitForMappedWindow(display, pid, deadline);
   if (!window) KillAndDie(pid, "calibration: no window within 10 s");
-  ClientReader reader(display, *window);
   std::string last;
   auto last_change = Clock::now();
   while (true) {
     if (Clock::now() > deadline) KillAndDie(pid, "calibration: the window never settled");
-    std::optional<std::string> pixels = reader.Read();
+    std::optional<std::string> pixels = reader.Read(*window);
     if (pixels && *pixels != last) {
       last = *pixels;
       last_change = Clock::now();
@@ -313,7 +326,7 @@ std::string Calibrate(Display* display, const Options& options) {
   return last;
 }
 
-Figures MeasureOnce(Display* display, const Options& options, const std::string& settled) {
+Figures MeasureOnce(Display* display, ClientReader& reader, const Options& options, const std::string& settled) {
   Figures figures;
   DrainEvents(display);
   const auto start = Clock::now();
@@ -321,8 +334,7 @@ Figures MeasureOnce(Display* display, const Options& options, const std::string&
   const std::optional<Window> window = WaitForMappedWindow(display, pid, start + kFrameTimeout);
   if (!window) KillAndDie(pid, "no window within 10 s");
   figures.mapped_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  ClientReader reader(display, *window);
-  while (reader.Read() != settled) {
+  while (reader.Read(*window) != settled) {
     if (Clock::now() - start > kFrameTimeout) KillAndDie(pid, "no complete first frame within 10 s");
     std::this_thread::sleep_for(kPollInterval);
   }
@@ -356,13 +368,14 @@ int main(int argc, char** argv) {
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   XSync(display, False);
 
-  const std::string settled = Calibrate(display, options);
+  auto reader = std::make_unique<ClientReader>(display);
+  const std::string settled = Calibrate(display, *reader, options);
   std::vector<double> mapped;
   std::vector<double> frames;
   std::vector<double> idle;
   std::vector<long> resident;
   for (int run = 1; run <= options.runs; ++run) {
-    const Figures figures = MeasureOnce(display, options, settled);
+    const Figures figures = MeasureOnce(display, *reader, options, settled);
     std::printf("  run %2d: mapped %6.1f ms, first frame %6.1f ms, peak resident %6.1f MB, idle CPU %3.0f ms in %d s\n",
                 run, figures.mapped_ms, figures.first_frame_ms, static_cast<double>(figures.peak_resident_kb) / 1024.0,
                 figures.idle_cpu_ms, options.idle_seconds);
@@ -378,6 +391,7 @@ int main(int argc, char** argv) {
       options.runs, Median(mapped), Median(frames), *std::min_element(frames.begin(), frames.end()),
       *std::max_element(frames.begin(), frames.end()), static_cast<double>(Median(resident)) / 1024.0, Median(idle),
       options.idle_seconds, *std::max_element(idle.begin(), idle.end()));
+  reader.reset();  // detaches its segment while the display is still open
   XCloseDisplay(display);
   return 0;
 }
