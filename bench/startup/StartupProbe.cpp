@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -196,9 +197,9 @@ class ClientReader {
     if (image_ == nullptr) return false;
     const std::size_t size = static_cast<std::size_t>(image_->bytes_per_line) * image_->height;
     segment_.shmid = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
-    void* address = segment_.shmid >= 0 ? shmat(segment_.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
-    if (segment_.shmid >= 0) shmctl(segment_.shmid, IPC_RMID, nullptr);  // gone once both sides detach
-    if (address == reinterpret_cast<void*>(-1)) {
+    void* address = segment_.shmid >= 0 ? shmat(segment_.shmid, nullptr, 0) : nullptr;
+    if (segment_.shmid >= 0) shmctl(segment_.shmid, IPC_RMID, nullptr);          // gone once both sides detach
+    if (address == nullptr || reinterpret_cast<std::intptr_t>(address) == -1) {  // shmat fails with (void*)-1
       Release();
       return false;
     }

@@ -139,7 +139,7 @@ TEST_F(LooksTest, NewPictureAtTheAddressOfAFreedOneIsShown) {
   auto solid = [](std::uint32_t colour) {
     auto image = std::make_shared<Image>();
     image->width = image->height = 55;
-    image->pixels.assign(55 * 55, 0xFF000000u | colour);
+    image->pixels.assign(std::size_t{55} * 55, 0xFF000000u | colour);
     return image;
   };
   const auto [x, y] = Centre(window_, 16);
