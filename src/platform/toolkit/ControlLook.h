@@ -32,7 +32,8 @@ struct ControlLook {
   bool focus_mark = false;
   bool default_look = false;  // the extra dark outline of the default button
 
-  // Pictures, label images and fonts are never changed in place, so equal pointers mean equal pixels.
+  // Pictures and fonts never change in place, and a label's image changes only with its text or
+  // font, both part of the look: equal looks paint equal pixels.
   friend bool operator==(const ControlLook&, const ControlLook&) = default;
 };
 
