@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "startup_floor: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window =
-      SDL_CreateWindow("Startup floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale, 0);
+  SDL_Window* window = SDL_CreateWindow("Startup floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+                                        kHeight * scale, 0);
   TTF_Font* font = TTF_OpenFont(argv[1], kPixelEm * scale);
   if (window == nullptr || font == nullptr) {
     std::fprintf(stderr, "startup_floor: %s\n", SDL_GetError());
