@@ -10,12 +10,10 @@ namespace {
 
 class QuietHost : public GameHost {
  public:
-  void SetPicture(int, std::string_view picture) override { benchmark::DoNotOptimize(picture.data()); }
+  void SetTilePicture(int, std::string_view picture) override { benchmark::DoNotOptimize(picture.data()); }
   void Redisplay() override {}
   void Beep(int) override {}
-  BoxAnswer ShowMessageBox(std::string_view, std::string_view, std::string_view, BoxButtons, BoxAnswer) override {
-    return BoxAnswer::No;
-  }
+  BoxAnswer GameWon(std::int32_t) override { return BoxAnswer::No; }
   std::int32_t Clock() override { return 1; }
   int Random(int low, int high) override { return std::uniform_int_distribution<int>(low, high)(engine_); }
   void Pause(int) override {}
@@ -27,7 +25,7 @@ class QuietHost : public GameHost {
 void BM_NewGame(benchmark::State& state) {
   QuietHost host;
   Game game(host);
-  game.GetBoard().TileSetId = 1;
+  game.ChooseTileSet(1);
   for (auto _ : state) {
     game.NewGame();
     benchmark::DoNotOptimize(game.GetBoard().DealOrder[16]);

@@ -17,9 +17,12 @@ using NumberText = FixedText<2>;
 
 // Plain data worked on by the routines of Game. Every field starts at its cleared value.
 struct Board {
-  SlotArray<FaceText> TileFace;       // face picture name dealt to each slot; spaces while cleared
-  SlotArray<SlotStatus> TileStatus;   // FaceDown, Turned or Matched
-  SlotArray<std::uint8_t> TileLatch;  // on/off byte each tile control shows; written, never read
+  SlotArray<FaceText> TileFace;      // face picture name dealt to each slot; spaces while cleared
+  SlotArray<SlotStatus> TileStatus;  // FaceDown, Turned or Matched
+  // The on/off byte each tile shows. Two writers, as in the classic game and nowhere else: ShowTiles
+  // copies TileStatus in, and the tile control bound to it (Game::TileLatches) flips it when clicked.
+  // The game never reads it.
+  SlotArray<std::uint8_t> TileLatch;
   std::uint8_t PickCount = 0;         // 0, 1, or 2 while the second tile of a turn is handled
   std::uint8_t TileSetId = 0;         // set of the current deal, 1 to 6; 0 before the first deal
   std::int32_t StartTime = 0;         // clock reading at the deal

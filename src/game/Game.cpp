@@ -77,7 +77,7 @@ void Game::AssignFaces() {
 }
 
 void Game::ShowBacks() {
-  for (int slot = 1; slot <= kSlotCount; ++slot) host_.SetPicture(TileControl(slot), kBackPicture);
+  for (int slot = 1; slot <= kSlotCount; ++slot) host_.SetTilePicture(slot, kBackPicture);
   host_.Redisplay();
 }
 
@@ -86,7 +86,7 @@ void Game::TurnTile(int slot) {
   if (board_.TileStatus[slot] != SlotStatus::FaceDown) return;
   if (board_.PickCount == 1) board_.PickCount = 2;
 
-  host_.SetPicture(TileControl(slot), board_.TileFace[slot].Trimmed());
+  host_.SetTilePicture(slot, board_.TileFace[slot].Trimmed());
   host_.Redisplay();
   // The host sleeps until a deadline on a monotonic clock rather than polling the time of day: the
   // pause then lasts its quarter second even when midnight falls inside it, and burns no core.
@@ -123,9 +123,9 @@ void Game::CheckPair() {
 void Game::ShowTiles() {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (board_.TileStatus[slot] != SlotStatus::FaceDown) {
-      host_.SetPicture(TileControl(slot), board_.TileFace[slot].Trimmed());
+      host_.SetTilePicture(slot, board_.TileFace[slot].Trimmed());
     } else {
-      host_.SetPicture(TileControl(slot), kBackPicture);
+      host_.SetTilePicture(slot, kBackPicture);
     }
   }
   for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -140,9 +140,7 @@ void Game::CheckWin() {
   }
   host_.Beep(kWinSound);
   // The game runs no timers of its own, so there are no pending timer notifications to let through.
-  const std::int32_t elapsed = ElapsedHundredths(board_.StartTime, host_.Clock());
-  const std::string text = std::string(kWinTextStart) + ElapsedText(elapsed) + std::string(kWinTextEnd);
-  const BoxAnswer answer = host_.ShowMessageBox(text, kWinCaption, kWinIcon, BoxButtons::YesNo, BoxAnswer::Yes);
+  const BoxAnswer answer = host_.GameWon(ElapsedHundredths(board_.StartTime, host_.Clock()));
   board_.PlayAgainAnswer = static_cast<std::int32_t>(answer);
   if (answer == BoxAnswer::Yes) NewGame();
 }

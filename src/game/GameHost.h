@@ -1,4 +1,4 @@
-// The game's only way out to its window and the platform: tile pictures, redisplay, sound, boxes, time, chance.
+// What the game tells its window, and what it asks of the clock and chance: all in slots and times.
 #pragma once
 
 #include <cstdint>
@@ -6,23 +6,23 @@
 
 namespace tilebloom::game {
 
-enum class BoxButtons { Ok, YesNo };
-// Same numbers as the platform's message box answers, so the board can keep the button pressed.
-enum class BoxAnswer : std::int32_t { Ok = 1, Yes = 6, No = 7 };
+// The answer to "play again?"; the numbers are those of the message box's Yes and No buttons, which
+// the board keeps as the button pressed.
+enum class BoxAnswer : std::int32_t { Yes = 6, No = 7 };
 
 class GameHost {
  public:
   virtual ~GameHost() = default;
 
-  // Shows the named picture on a control of the main window (tiles are controls 11 to 26).
-  virtual void SetPicture(int control, std::string_view picture) = 0;
-  // Repaints the whole window now, tile on/off looks included, so what was set is on the screen.
+  // Slot `slot`'s tile is to show `picture`, a face name or kBackPicture, from the next redisplay on.
+  virtual void SetTilePicture(int slot, std::string_view picture) = 0;
+  // Puts everything set so far on the screen now, the tiles' on/off latches included.
   virtual void Redisplay() = 0;
   // Plays the system sound with this code (64: information).
   virtual void Beep(int sound_code) = 0;
-  // A modal box; "|" in the text breaks the line. Returns the button pressed.
-  virtual BoxAnswer ShowMessageBox(std::string_view text, std::string_view caption, std::string_view icon,
-                                   BoxButtons buttons, BoxAnswer default_button) = 0;
+  // Every pair is found, `elapsed_hundredths` after the deal: the host congratulates the player
+  // with the time in a modal box and returns the answer to whether to play again.
+  virtual BoxAnswer GameWon(std::int32_t elapsed_hundredths) = 0;
   // Time of day in hundredths of a second since local midnight, plus one: 1 to 8,640,000.
   virtual std::int32_t Clock() = 0;
   // A random integer from low to high, both included, every value equally likely.

@@ -1,9 +1,8 @@
-// The six themed picture sets, their face names and the buttons that choose them.
+// The six themed picture sets and their face names.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -14,7 +13,6 @@ inline constexpr std::string_view kBackPicture = "~BACK.BMP";
 
 struct TileSet {
   std::uint8_t id;                                   // 1 to 6
-  int control;                                       // the main window button that chooses it
   std::array<std::string_view, kFacesPerSet> faces;  // face 1 first
 };
 
@@ -23,8 +21,5 @@ std::span<const TileSet, 6> AllTileSets();
 
 // The set with this id, or nullptr outside 1 to 6.
 const TileSet* FindTileSet(std::uint8_t id);
-
-// The set a main window button chooses; the ids do not follow the button order.
-std::optional<std::uint8_t> TileSetIdForControl(int control);
 
 }  // namespace tilebloom::game

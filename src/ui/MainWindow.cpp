@@ -5,7 +5,6 @@
 
 #include "app/Globals.h"
 #include "game/Game.h"
-#include "game/TileSet.h"
 #include "platform/toolkit/Window.h"
 #include "ui/AboutWindow.h"
 #include "ui/MainWindowDefinition.h"
@@ -39,13 +38,13 @@ std::uint8_t MainWindow::TearDown() { return TearDownSequence(); }
 std::uint8_t MainWindow::OnAccepted() {
   const std::uint8_t result = WindowRunner::OnAccepted();
   const int control = CurrentEvent().control;
-  if (const auto set = game::TileSetIdForControl(control)) {
+  if (const auto set = TileSetOfButton(control)) {
     game_.ChooseTileSet(*set);
   } else if (control == kAboutButton) {
     AboutWindow();
     Refresh(0);
-  } else if (control >= kFirstTile && control <= kLastTile) {
-    game_.TurnTile(control - (kFirstTile - 1));
+  } else if (IsTile(control)) {
+    game_.TurnTile(SlotOfTile(control));
   }
   return result;
 }

@@ -1,6 +1,8 @@
 // The main window as data: its attributes and its 26 controls.
 #include "ui/MainWindowDefinition.h"
 
+#include <cassert>
+
 #include "platform/services/Translate.h"
 #include "ui/MakerDetails.h"
 
@@ -51,7 +53,10 @@ platform::WindowDef Build() {
       FlatIconButton(150, "about.ico", Tr("About Tilebloom ")),
   };
   def.controls[kExitButton - 1].close_action = true;
-  for (int slot = 1; slot <= 16; ++slot) def.controls.push_back(Tile(slot));
+  for (int slot = 1; slot <= 16; ++slot) {
+    def.controls.push_back(Tile(slot));
+    assert(def.controls.size() == static_cast<std::size_t>(TileControl(slot)));
+  }
   return def;
 }
 

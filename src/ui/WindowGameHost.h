@@ -9,16 +9,17 @@ class Window;
 
 namespace tilebloom::ui {
 
+// Turns the game's slots into the main window's tile controls and its win into the congratulation
+// box, worded by the ui in the player's language.
 class WindowGameHost final : public game::GameHost {
  public:
   // The window is built after the game (it binds to the game's latches), so it comes later.
   void Attach(platform::Window& window) { window_ = &window; }
 
-  void SetPicture(int control, std::string_view picture) override;
+  void SetTilePicture(int slot, std::string_view picture) override;
   void Redisplay() override;
   void Beep(int sound_code) override;
-  game::BoxAnswer ShowMessageBox(std::string_view text, std::string_view caption, std::string_view icon,
-                                 game::BoxButtons buttons, game::BoxAnswer default_button) override;
+  game::BoxAnswer GameWon(std::int32_t elapsed_hundredths) override;
   std::int32_t Clock() override;
   int Random(int low, int high) override;
   void Pause(int hundredths) override;

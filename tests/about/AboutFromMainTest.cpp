@@ -32,9 +32,9 @@ class AboutFromMain : public AboutTest {
 TEST_F(AboutFromMain, MainTakesNoInputWhileAboutIsOpenAndTheTurnGoesOn) {
   const std::string face1(game::FindTileSet(1)->faces[0]);
   const std::string back(game::kBackPicture);
-  constexpr int kSlot1 = kFirstTile;      // face 1
-  constexpr int kSlot2 = kFirstTile + 1;  // face 2
-  constexpr int kSlot9 = kFirstTile + 8;  // face 1 again
+  constexpr int kSlot1 = TileControl(1);  // face 1
+  constexpr int kSlot2 = TileControl(2);  // face 2
+  constexpr int kSlot9 = TileControl(9);  // face 1 again
   platform::Window* main = nullptr;
   platform::Window* about = nullptr;
   Script({[&] {

@@ -39,7 +39,7 @@ class DealTest : public ::testing::Test {
       ++slots_per_face[std::string(board.TileFace[slot].Trimmed())];
       EXPECT_EQ(board.TileStatus[slot], SlotStatus::FaceDown);
       EXPECT_EQ(board.TileLatch[slot], 0);
-      EXPECT_EQ(host_.pictures[TileControl(slot)], "~BACK.BMP");
+      EXPECT_EQ(host_.pictures[slot], "~BACK.BMP");
     }
     std::sort(order.begin(), order.end());
     std::vector<int> all(16);
@@ -63,17 +63,17 @@ TEST_F(DealTest, EverySetDealsEachFaceTwiceShowingOnlyBacks) {
       EXPECT_EQ(game_.GetBoard().StartTime, 1000 + round);
       ExpectFreshDeal(set.id);
       // No face is ever shown while dealing: all tiles go face down and are shown, the shuffle is shown, then the backs
-      // go on tiles 11 to 26 in order and are shown.
+      // go on the tiles of slots 1 to 16 in order and are shown.
       std::vector<HostCall> expected;
       for (int pass = 0; pass < 2; ++pass) {
-        for (int slot = 1; slot <= 16; ++slot) expected.push_back({Call::Picture, TileControl(slot), "~BACK.BMP"});
+        for (int slot = 1; slot <= 16; ++slot) expected.push_back({Call::Picture, slot, "~BACK.BMP"});
         expected.push_back({Call::Redisplay});
         if (pass == 0) expected.push_back({Call::Redisplay});
       }
       EXPECT_EQ(std::vector<HostCall>(host_.calls.begin() + static_cast<std::ptrdiff_t>(before), host_.calls.end()),
                 expected);
       EXPECT_TRUE(host_.pauses.empty());
-      EXPECT_TRUE(host_.boxes.empty());
+      EXPECT_TRUE(host_.wins.empty());
     }
   }
 }
@@ -81,8 +81,7 @@ TEST_F(DealTest, EverySetDealsEachFaceTwiceShowingOnlyBacks) {
 TEST_F(DealTest, RepeatedDrawsAreRedrawnUntilNew) {
   // 16 first, then 16 again (already dealt) and 0 and 17 (no such deal value) are all drawn again.
   host_.draws = {16, 16, 1, 0, 17, 2, 9, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 11, 15};
-  game_.GetBoard().TileSetId = 4;
-  game_.NewGame();
+  game_.ChooseTileSet(4);
   EXPECT_EQ(host_.draw_count, 20);
   const std::vector<int> expected = {16, 1, 2, 9, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15};
   for (int slot = 1; slot <= 16; ++slot) EXPECT_EQ(game_.GetBoard().DealOrder[slot], expected[slot - 1]);
@@ -93,8 +92,9 @@ TEST_F(DealTest, RepeatedDrawsAreRedrawnUntilNew) {
   ExpectFreshDeal(4);
 }
 
+// A deal never fills the last slot before the check runs, so the board is set up by hand.
 TEST_F(DealTest, DuplicateCheckLooksAtAllDealtValues) {
-  Board& board = game_.GetBoard();
+  Board board;
   board.DealOrder[1] = 12;
   board.DealOrder[16] = 5;
   struct Case {
@@ -102,10 +102,10 @@ TEST_F(DealTest, DuplicateCheckLooksAtAllDealtValues) {
     int found;
   };
   for (const Case& c : {Case{"5 ", 1}, Case{"12", 1}, Case{"1 ", 0}, Case{"16", 0}}) {
-    board.DuplicateFound = 0;
     board.DrawnNumber = c.drawn;
-    game_.CheckDuplicate();
-    EXPECT_EQ(board.DuplicateFound, c.found) << c.drawn;
+    Game game(host_, board);
+    game.CheckDuplicate();
+    EXPECT_EQ(game.GetBoard().DuplicateFound, c.found) << c.drawn;
   }
 }
 

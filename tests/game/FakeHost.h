@@ -1,4 +1,4 @@
-// A stand-in for the main window that records what the game asks of it, with a scripted clock and dice.
+// A stand-in for the main window that records what the game tells and asks it, with a scripted clock and dice.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,50 +14,40 @@
 
 #include "game/Board.h"
 #include "game/ElapsedTime.h"
-#include "game/Game.h"
 #include "game/GameHost.h"
 
 namespace tilebloom::game::testing {
 
-enum class Call { Picture, Redisplay, Beep, Box, Pause };
+enum class Call { Picture, Redisplay, Beep, Won, Pause };
 
 struct HostCall {
   HostCall(Call c, int n = 0, std::string t = {}) : call(c), number(n), text(std::move(t)) {}
   Call call;
-  int number;        // control, sound code or hundredths
-  std::string text;  // picture name or box text
+  int number;        // slot, sound code, elapsed or paused hundredths
+  std::string text;  // picture name
   bool operator==(const HostCall&) const = default;
-};
-
-struct BoxShown {
-  std::string text;
-  std::string caption;
-  std::string icon;
-  BoxButtons buttons;
-  BoxAnswer default_button;
 };
 
 struct PauseSeen {
   int hundredths;
   int pick_count;                     // of the watched board when the pause began
-  std::array<std::string, 16> tiles;  // what tile controls 11 to 26 showed then
+  std::array<std::string, 16> tiles;  // what the tiles of slots 1 to 16 showed then
 };
 
 class FakeHost : public GameHost {
  public:
-  void SetPicture(int control, std::string_view picture) override {
-    pictures[control] = std::string(picture);
-    calls.push_back({Call::Picture, control, std::string(picture)});
+  void SetTilePicture(int slot, std::string_view picture) override {
+    pictures[slot] = std::string(picture);
+    calls.push_back({Call::Picture, slot, std::string(picture)});
   }
   void Redisplay() override { calls.push_back({Call::Redisplay}); }
   void Beep(int sound_code) override { calls.push_back({Call::Beep, sound_code}); }
 
-  BoxAnswer ShowMessageBox(std::string_view text, std::string_view caption, std::string_view icon, BoxButtons buttons,
-                           BoxAnswer default_button) override {
-    calls.push_back({Call::Box, 0, std::string(text)});
-    boxes.push_back({std::string(text), std::string(caption), std::string(icon), buttons, default_button});
+  BoxAnswer GameWon(std::int32_t elapsed_hundredths) override {
+    calls.push_back({Call::Won, elapsed_hundredths});
+    wins.push_back(elapsed_hundredths);
     if (answers.empty()) {
-      ADD_FAILURE() << "unexpected message box: " << text;
+      ADD_FAILURE() << "unexpected win after " << elapsed_hundredths << " hundredths";
       return BoxAnswer::No;
     }
     const BoxAnswer answer = answers.front();
@@ -88,15 +78,15 @@ class FakeHost : public GameHost {
   std::array<std::string, 16> Tiles() const {
     std::array<std::string, 16> tiles;
     for (int slot = 1; slot <= 16; ++slot) {
-      const auto it = pictures.find(TileControl(slot));
+      const auto it = pictures.find(slot);
       tiles[static_cast<std::size_t>(slot - 1)] = it == pictures.end() ? std::string() : it->second;
     }
     return tiles;
   }
 
   std::vector<HostCall> calls;
-  std::map<int, std::string> pictures;
-  std::vector<BoxShown> boxes;
+  std::map<int, std::string> pictures;  // by slot
+  std::vector<std::int32_t> wins;       // the elapsed time of each
   std::deque<BoxAnswer> answers;
   std::vector<PauseSeen> pauses;
   const Board* watched = nullptr;

@@ -39,7 +39,7 @@ class PlayTest : public ::testing::Test {
     const Board& board = game_.GetBoard();
     for (int slot = 1; slot <= 16; ++slot) {
       const bool up = board.TileStatus[slot] != SlotStatus::FaceDown;
-      EXPECT_EQ(host_.pictures[TileControl(slot)], up ? Face(slot) : kBack) << "slot " << slot;
+      EXPECT_EQ(host_.pictures[slot], up ? Face(slot) : kBack) << "slot " << slot;
       EXPECT_EQ(board.TileLatch[slot], static_cast<std::uint8_t>(board.TileStatus[slot])) << "slot " << slot;
     }
   }
@@ -58,14 +58,14 @@ class PlayTest : public ::testing::Test {
 
 TEST_F(PlayTest, NonMatchingPairShowsBothFacesThenBothBacks) {
   const std::vector<HostCall> first = Click(1);
-  EXPECT_EQ(first, (std::vector<HostCall>{{Call::Picture, 11, "~L1.bmp"}, {Call::Redisplay}, {Call::Pause, 25}}));
+  EXPECT_EQ(first, (std::vector<HostCall>{{Call::Picture, 1, "~L1.bmp"}, {Call::Redisplay}, {Call::Pause, 25}}));
   EXPECT_EQ(host_.pauses.back().pick_count, 0);
   EXPECT_EQ(game_.GetBoard().PickCount, 1);
   EXPECT_EQ(game_.GetBoard().TileStatus[1], SlotStatus::Turned);
 
   const std::vector<HostCall> second = Click(2);
   ASSERT_GE(second.size(), 3u);
-  EXPECT_EQ(second[0], (HostCall{Call::Picture, 12, "~L2.bmp"}));
+  EXPECT_EQ(second[0], (HostCall{Call::Picture, 2, "~L2.bmp"}));
   EXPECT_EQ(second[1], (HostCall{Call::Redisplay}));
   EXPECT_EQ(second[2], (HostCall{Call::Pause, 25}));
   // During the pause both faces are up and the turn is at its second click.
@@ -82,8 +82,8 @@ TEST_F(PlayTest, NonMatchingPairShowsBothFacesThenBothBacks) {
   EXPECT_EQ(board.TileStatus[2], SlotStatus::FaceDown);
   EXPECT_EQ(board.PickCount, 0);
   EXPECT_EQ(board.PairFirstSlot, 0);
-  EXPECT_EQ(host_.pictures[11], kBack);
-  EXPECT_EQ(host_.pictures[12], kBack);
+  EXPECT_EQ(host_.pictures[1], kBack);
+  EXPECT_EQ(host_.pictures[2], kBack);
   ExpectTilesFollowStatuses();
 }
 
@@ -98,8 +98,8 @@ TEST_F(PlayTest, MatchingPairStaysUp) {
   EXPECT_EQ(board.TileLatch[3], 1);
   EXPECT_EQ(board.TileLatch[11], 1);
   EXPECT_EQ(board.PickCount, 0);
-  EXPECT_EQ(host_.pictures[13], "~L3.bmp");
-  EXPECT_EQ(host_.pictures[21], "~L3.bmp");
+  EXPECT_EQ(host_.pictures[3], "~L3.bmp");
+  EXPECT_EQ(host_.pictures[11], "~L3.bmp");
   ExpectTilesFollowStatuses();
 }
 
@@ -127,7 +127,7 @@ TEST_F(PlayTest, ClicksOnTurnedOrMatchedTilesChangeNothing) {
 
 TEST_F(PlayTest, LastPairShowsAllFacesThenBeepsThenAsksAndNoKeepsTheBoard) {
   MatchSevenPairs();
-  EXPECT_TRUE(host_.boxes.empty());
+  EXPECT_TRUE(host_.wins.empty());
   for (const testing::PauseSeen& pause : host_.pauses) EXPECT_EQ(pause.hundredths, 25);
 
   Click(8);
@@ -136,22 +136,15 @@ TEST_F(PlayTest, LastPairShowsAllFacesThenBeepsThenAsksAndNoKeepsTheBoard) {
   host_.answers = {BoxAnswer::No};
   const std::vector<HostCall> last = Click(16);
 
-  // Face, redisplay, pause, sixteen faces, redisplay, beep, box.
+  // Face, redisplay, pause, sixteen faces, redisplay, beep, the win with its time.
   ASSERT_EQ(last.size(), 3u + 16u + 1u + 2u);
   for (int slot = 1; slot <= 16; ++slot) {
-    EXPECT_EQ(last[2 + static_cast<std::size_t>(slot)], (HostCall{Call::Picture, TileControl(slot), Face(slot)}));
+    EXPECT_EQ(last[2 + static_cast<std::size_t>(slot)], (HostCall{Call::Picture, slot, Face(slot)}));
   }
   EXPECT_EQ(last[19], (HostCall{Call::Redisplay}));
   EXPECT_EQ(last[20], (HostCall{Call::Beep, 64}));
-  EXPECT_EQ(last[21].call, Call::Box);
-
-  ASSERT_EQ(host_.boxes.size(), 1u);
-  const testing::BoxShown& box = host_.boxes[0];
-  EXPECT_EQ(box.text, "CONGRATULATIONS!|You did it in  0:01:23||Do you want to play again?");
-  EXPECT_EQ(box.caption, "WOW");
-  EXPECT_EQ(box.icon, "~trophy.ICO");
-  EXPECT_EQ(box.buttons, BoxButtons::YesNo);
-  EXPECT_EQ(box.default_button, BoxAnswer::Yes);
+  EXPECT_EQ(last[21], (HostCall{Call::Won, 8350}));
+  EXPECT_EQ(host_.wins.size(), 1u);
 
   // No: the finished board stays, every tile up, and tile clicks do nothing.
   const Board& board = game_.GetBoard();
@@ -161,7 +154,7 @@ TEST_F(PlayTest, LastPairShowsAllFacesThenBeepsThenAsksAndNoKeepsTheBoard) {
   const Board finished = board;
   for (int slot = 1; slot <= 16; ++slot) EXPECT_TRUE(Click(slot).empty());
   EXPECT_EQ(game_.GetBoard(), finished);
-  EXPECT_EQ(host_.boxes.size(), 1u);
+  EXPECT_EQ(host_.wins.size(), 1u);
 }
 
 TEST_F(PlayTest, YesDealsAgainWithTheSameSet) {
@@ -169,7 +162,7 @@ TEST_F(PlayTest, YesDealsAgainWithTheSameSet) {
   Click(8);
   host_.answers = {BoxAnswer::Yes};
   Click(16);
-  ASSERT_EQ(host_.boxes.size(), 1u);
+  ASSERT_EQ(host_.wins.size(), 1u);
 
   const Board& board = game_.GetBoard();
   EXPECT_EQ(board.PlayAgainAnswer, 6);
@@ -179,13 +172,13 @@ TEST_F(PlayTest, YesDealsAgainWithTheSameSet) {
   for (int slot = 1; slot <= 16; ++slot) {
     EXPECT_EQ(board.TileStatus[slot], SlotStatus::FaceDown);
     EXPECT_EQ(board.TileLatch[slot], 0);
-    EXPECT_EQ(host_.pictures[TileControl(slot)], kBack);
+    EXPECT_EQ(host_.pictures[slot], kBack);
     EXPECT_EQ(board.TileFace[slot].Trimmed().substr(0, 2), "~L");
   }
-  // The new deal comes after the box and shows no face.
-  const auto box =
-      std::find_if(host_.calls.rbegin(), host_.calls.rend(), [](const HostCall& c) { return c.call == Call::Box; });
-  EXPECT_TRUE(std::all_of(host_.calls.rbegin(), box,
+  // The new deal comes after the answer and shows no face.
+  const auto won =
+      std::find_if(host_.calls.rbegin(), host_.calls.rend(), [](const HostCall& c) { return c.call == Call::Won; });
+  EXPECT_TRUE(std::all_of(host_.calls.rbegin(), won,
                           [](const HostCall& c) { return c.call != Call::Picture || c.text == kBack; }));
 }
 
@@ -198,9 +191,8 @@ TEST_F(PlayTest, GameAcrossMidnightCountsTheTimeAcrossIt) {
   host_.now = 6'001 - 25;  // the last pause ends at 00:01:00.00
   host_.answers = {BoxAnswer::No};
   Click(16);
-  ASSERT_EQ(host_.boxes.size(), 1u);
-  // Two minutes, written as the moment one hundredth earlier.
-  EXPECT_EQ(host_.boxes[0].text, "CONGRATULATIONS!|You did it in  0:01:59||Do you want to play again?");
+  // Two minutes.
+  EXPECT_EQ(host_.wins, std::vector<std::int32_t>{12'000});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The tile sets: which button chooses which set, and the exact face names of every set.
+// The tile sets: the exact face names of every set.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,38 +10,32 @@ namespace tilebloom::game {
 namespace {
 
 struct SetRow {
-  int control;
   std::uint8_t id;
   std::vector<std::string> faces;
 };
 
 const std::vector<SetRow> kSetTable = {
-    {3, 1, {"~1.bmp", "~2.bmp", "~3.bmp", "~4.bmp", "~5.bmp", "~6.bmp", "~7.bmp", "~8.bmp"}},
-    {4, 2, {"~L1.bmp", "~L2.bmp", "~L3.bmp", "~L4.bmp", "~L5.bmp", "~L6.bmp", "~L7.bmp", "~L8.bmp"}},
-    {5, 3, {"~S1.bmp", "~S2.bmp", "~S3.bmp", "~S4.bmp", "~S5.bmp", "~S6.bmp", "~S7.bmp", "~S8.bmp"}},
-    {6, 5, {"~m1.bmp", "~m2.bmp", "~m3.bmp", "~m4.bmp", "~m5.bmp", "~m6.bmp", "~m7.bmp", "~m8.bmp"}},
-    {7, 6, {"~f1.bmp", "~f2.bmp", "~f3.bmp", "~f4.bmp", "~f5.bmp", "~f6.bmp", "~f7.bmp", "~f8.bmp"}},
-    {8, 4, {"~X1.bmp", "~X2.bmp", "~X3.bmp", "~X4.bmp", "~X5.bmp", "~X6.bmp", "~X7.bmp", "~X8.bmp"}},
+    {1, {"~1.bmp", "~2.bmp", "~3.bmp", "~4.bmp", "~5.bmp", "~6.bmp", "~7.bmp", "~8.bmp"}},
+    {2, {"~L1.bmp", "~L2.bmp", "~L3.bmp", "~L4.bmp", "~L5.bmp", "~L6.bmp", "~L7.bmp", "~L8.bmp"}},
+    {3, {"~S1.bmp", "~S2.bmp", "~S3.bmp", "~S4.bmp", "~S5.bmp", "~S6.bmp", "~S7.bmp", "~S8.bmp"}},
+    {4, {"~X1.bmp", "~X2.bmp", "~X3.bmp", "~X4.bmp", "~X5.bmp", "~X6.bmp", "~X7.bmp", "~X8.bmp"}},
+    {5, {"~m1.bmp", "~m2.bmp", "~m3.bmp", "~m4.bmp", "~m5.bmp", "~m6.bmp", "~m7.bmp", "~m8.bmp"}},
+    {6, {"~f1.bmp", "~f2.bmp", "~f3.bmp", "~f4.bmp", "~f5.bmp", "~f6.bmp", "~f7.bmp", "~f8.bmp"}},
 };
 
-TEST(TileSetTest, ButtonsChooseSetsWithTheirExactFaceNames) {
+TEST(TileSetTest, EachSetHasItsExactFaceNames) {
   for (const SetRow& row : kSetTable) {
-    SCOPED_TRACE("control " + std::to_string(row.control));
-    ASSERT_EQ(TileSetIdForControl(row.control), row.id);
+    SCOPED_TRACE("set " + std::to_string(row.id));
     const TileSet* set = FindTileSet(row.id);
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->id, row.id);
-    EXPECT_EQ(set->control, row.control);
     ASSERT_EQ(set->faces.size(), row.faces.size());
     for (std::size_t face = 0; face < row.faces.size(); ++face) EXPECT_EQ(set->faces[face], row.faces[face]);
   }
   EXPECT_EQ(kBackPicture, "~BACK.BMP");
 }
 
-TEST(TileSetTest, OtherControlsAndIdsChooseNoSet) {
-  for (int control : {-1, 0, 1, 2, 9, 10, 11, 26, 100}) {
-    EXPECT_EQ(TileSetIdForControl(control), std::nullopt) << control;
-  }
+TEST(TileSetTest, OtherIdsFindNoSet) {
   EXPECT_EQ(FindTileSet(0), nullptr);
   EXPECT_EQ(FindTileSet(7), nullptr);
   ASSERT_EQ(AllTileSets().size(), 6u);

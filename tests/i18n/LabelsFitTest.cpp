@@ -10,16 +10,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LanguageFixture.h"
 #include "TextLines.h"
-#include "game/Game.h"
 #include "platform/services/Translate.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "ui/AboutWindowDefinition.h"
+#include "ui/CongratulationText.h"
 #include "ui/MainWindowDefinition.h"
 #include "ui/WindowGameHost.h"
 
@@ -98,7 +99,7 @@ TEST_F(LabelsFit, EveryLanguageAtTheClassicScale) {
   tooltips.push_back(about_def.controls[kReturnButton - 1].tooltip);
   ASSERT_EQ(tooltips.size(), 9u);
   const std::string win_key = "CONGRATULATIONS!|You did it in %s||Do you want to play again?";
-  const std::string win_time = "23:59:59";  // the widest time a game shows
+  const std::string win_time = "23:59:59";  // the widest time a game shows, after 8,640,000 hundredths
 
   const std::vector<std::string> languages = Languages();
   ASSERT_GE(languages.size(), 6u);
@@ -121,7 +122,11 @@ TEST_F(LabelsFit, EveryLanguageAtTheClassicScale) {
     const std::string win = Tr(win_key.c_str());
     EXPECT_EQ(std::count(win.begin(), win.end(), '|'), 3) << language;
     ASSERT_NE(win.find("%s"), std::string::npos) << language;
-    const std::string text = std::string(game::kWinTextStart) + win_time + std::string(game::kWinTextEnd);
+    // One space between the words and the time, also below ten hours, where English has two.
+    for (const auto& [elapsed, time] : {std::pair{3'599'901, "9:59:59"}, std::pair{3'600'001, "10:00:00"}}) {
+      std::string with_time = win;
+      EXPECT_EQ(CongratulationText(elapsed), with_time.replace(win.find("%s"), 2, time)) << language;
+    }
     std::vector<std::string> expected = SplitAtBars(win);
     for (std::string& line : expected) {
       if (const std::size_t slot = line.find("%s"); slot != std::string::npos) line.replace(slot, 2, win_time);
@@ -149,7 +154,7 @@ TEST_F(LabelsFit, EveryLanguageAtTheClassicScale) {
       ToolkitDriver::PressKey(Key::Enter);
     }});
     WindowGameHost host;
-    host.ShowMessageBox(text, game::kWinCaption, game::kWinIcon, game::BoxButtons::YesNo, game::BoxAnswer::Yes);
+    host.GameWon(8'640'000);
   }
 }
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "LanguageFixture.h"
-#include "game/ElapsedTime.h"
-#include "game/Game.h"
+#include "TextLines.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "ui/AboutWindow.h"
 #include "ui/AboutWindowDefinition.h"
+#include "ui/CongratulationText.h"
 #include "ui/MainWindowDefinition.h"
 #include "ui/WindowGameHost.h"
 
@@ -28,6 +28,7 @@ using platform::testing::ToolkitProbe;
 
 struct Expected {
   std::vector<std::string> win_lines;  // for a game of 83.5 seconds
+  std::string ten_hours_line;          // the time's line for a game of exactly ten hours
   std::vector<std::string> win_buttons;
   std::string colour_tooltip;
   std::string license_button;
@@ -37,13 +38,15 @@ struct Expected {
 // English is today's text, byte for byte.
 const Expected kEnglish{
     {"CONGRATULATIONS!", "You did it in  0:01:23", "", "Do you want to play again?"},
+    "You did it in 10:00:00",
     {"&Yes", "&No"},
     "Color Tiles",
     "License",
     "License Agreement",
 };
 const Expected kGerman{
-    {"HERZLICHEN GLÜCKWUNSCH!", "Du hast es in  0:01:23 geschafft!", "", "Möchtest du noch einmal spielen?"},
+    {"HERZLICHEN GLÜCKWUNSCH!", "Du hast es in 0:01:23 geschafft!", "", "Möchtest du noch einmal spielen?"},
+    "Du hast es in 10:00:00 geschafft!",
     {"&Ja", "&Nein"},
     "Farbkärtchen",
     "Lizenz",
@@ -65,7 +68,6 @@ class ShownLanguage : public LanguageTest {
 
 TEST_F(ShownLanguage, CongratulationBoxWithItsTimeAndButtons) {
   WindowGameHost host;
-  const std::string text = std::string(game::kWinTextStart) + game::ElapsedText(8350) + std::string(game::kWinTextEnd);
   Script({[] {
     const auto box = ToolkitProbe::OpenMessageBox();
     ASSERT_TRUE(box.has_value());
@@ -75,8 +77,14 @@ TEST_F(ShownLanguage, CongratulationBoxWithItsTimeAndButtons) {
     EXPECT_TRUE(box->has_icon);
     ToolkitDriver::PressKey(Key::Enter);
   }});
-  EXPECT_EQ(host.ShowMessageBox(text, game::kWinCaption, game::kWinIcon, game::BoxButtons::YesNo, game::BoxAnswer::Yes),
-            game::BoxAnswer::Yes);
+  EXPECT_EQ(host.GameWon(8'350), game::BoxAnswer::Yes);
+}
+
+// English puts two spaces before a time below ten hours and one before ten hours or more; a
+// translation always puts one.
+TEST_F(ShownLanguage, OneSpaceBeforeTheTimeInATranslation) {
+  EXPECT_EQ(tilebloom::testing::SplitAtBars(CongratulationText(8'350)), Want().win_lines);
+  EXPECT_EQ(tilebloom::testing::SplitAtBars(CongratulationText(3'600'001))[1], Want().ten_hours_line);
 }
 
 // The access key follows the label: the first letter of the translated Yes answers Yes.
@@ -84,9 +92,7 @@ TEST_F(ShownLanguage, TheYesButtonsAccessKeyIsItsTranslatedLetter) {
   WindowGameHost host;
   const char yes_key = static_cast<char>(std::tolower(static_cast<unsigned char>(Want().win_buttons[0][1])));
   Script({[yes_key] { ToolkitDriver::PressLetter(yes_key); }});
-  EXPECT_EQ(host.ShowMessageBox(std::string(game::kWinTextStart) + " 0:00:59" + std::string(game::kWinTextEnd),
-                                game::kWinCaption, game::kWinIcon, game::BoxButtons::YesNo, game::BoxAnswer::No),
-            game::BoxAnswer::Yes);
+  EXPECT_EQ(host.GameWon(6'000), game::BoxAnswer::Yes);
 }
 
 TEST_F(ShownLanguage, TooltipOfASetButton) {

@@ -1,7 +1,9 @@
 // The main window's definition as data, and the window it opens into.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -88,6 +90,22 @@ TEST(MainWindowDefinitionTest, ControlsAreExactlyTheTable) {
   EXPECT_EQ(def.controls[0].fill, (platform::Rgb{255, 0, 0}));
 }
 
+// Which controls choose which set and show which slot; every other control is neither.
+TEST(MainWindowDefinitionTest, SetButtonsChooseTheirSetsAndTilesShowTheirSlots) {
+  const std::vector<std::pair<int, int>> set_of_button = {{3, 1}, {4, 2}, {5, 3}, {6, 5}, {7, 6}, {8, 4}};
+  for (const auto& [control, set] : set_of_button) EXPECT_EQ(TileSetOfButton(control), set) << control;
+  for (int control : {-1, 0, 1, 2, 9, 10, 11, 26, 100}) EXPECT_EQ(TileSetOfButton(control), std::nullopt) << control;
+
+  for (int slot = 1; slot <= 16; ++slot) {
+    const int control = TileControl(slot);
+    EXPECT_EQ(control, 10 + slot);
+    EXPECT_TRUE(IsTile(control)) << control;
+    EXPECT_EQ(SlotOfTile(control), slot);
+    EXPECT_EQ(MainWindowDefinition().controls[static_cast<std::size_t>(control - 1)].binding, slot - 1) << control;
+  }
+  for (int control : {0, 1, 9, 10, 27}) EXPECT_FALSE(IsTile(control)) << control;
+}
+
 TEST(MainWindowDefinitionTest, WindowAttributes) {
   const platform::WindowDef& def = MainWindowDefinition();
   ASSERT_TRUE(def.caption.has_value());
@@ -116,7 +134,7 @@ TEST_F(MainWindowTest, OpensAt303By309WithTheFirstDealFaceDown) {
     EXPECT_EQ(Looks(), std::vector<Look>(16, Look::Off));
     for (int control = 3; control <= 26; ++control) {
       EXPECT_TRUE(ToolkitProbe::HasPicture(Main(), control)) << control;
-      const bool tile = control >= kFirstTile;
+      const bool tile = IsTile(control);
       EXPECT_EQ(ToolkitProbe::CursorName(Main(), control), tile ? "Glove.cur" : "") << control;
       EXPECT_EQ(ToolkitProbe::CursorFound(Main(), control), tile) << control;
     }

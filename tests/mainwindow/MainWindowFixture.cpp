@@ -34,7 +34,7 @@ void MainWindowTest::PlayMain(std::vector<Step> steps) {
 
 void MainWindowTest::ClickControl(int control) const { ClickCentre(Main(), control); }
 
-std::string MainWindowTest::Picture(int slot) const { return ToolkitProbe::PictureName(Main(), 10 + slot); }
+std::string MainWindowTest::Picture(int slot) const { return ToolkitProbe::PictureName(Main(), TileControl(slot)); }
 
 std::vector<std::string> MainWindowTest::Pictures() const {
   std::vector<std::string> names;
@@ -44,7 +44,7 @@ std::vector<std::string> MainWindowTest::Pictures() const {
 
 Look MainWindowTest::TileLook(int slot) const {
   const platform::Image shot = Main().Snapshot();
-  const platform::Box box = Main().ControlBox(10 + slot);
+  const platform::Box box = Main().ControlBox(TileControl(slot));
   const int n = Main().DeviceScale();  // layout pixels to screen pixels
   const std::uint32_t corner = shot.At(box.x * n, box.y * n);
   // The left margin between the border and the centred picture shows the dither when on.
@@ -57,7 +57,7 @@ Look MainWindowTest::TileLook(int slot) const {
 
 std::vector<std::uint32_t> MainWindowTest::TileCentre(int slot) const {
   const platform::Image shot = Main().Snapshot();
-  const platform::Box box = Main().ControlBox(10 + slot);
+  const platform::Box box = Main().ControlBox(TileControl(slot));
   std::vector<std::uint32_t> pixels;
   for (int y = -10; y <= 10; ++y) {
     for (int x = -10; x <= 10; ++x) pixels.push_back(shot.At(box.x + box.width / 2 + x, box.y + box.height / 2 + y));

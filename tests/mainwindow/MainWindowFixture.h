@@ -11,6 +11,7 @@
 
 #include "ProgramTest.h"
 #include "platform/toolkit/Window.h"
+#include "ui/MainWindowDefinition.h"
 
 namespace tilebloom::ui {
 
@@ -32,7 +33,7 @@ class MainWindowTest : public tilebloom::testing::ProgramTest {
 
   platform::Window& Main() const { return *main_; }
   void ClickControl(int control) const;
-  void ClickTile(int slot) const { ClickControl(10 + slot); }
+  void ClickTile(int slot) const { ClickControl(TileControl(slot)); }
   std::string Picture(int slot) const;        // the picture name tile `slot` shows
   std::vector<std::string> Pictures() const;  // all sixteen, slot 1 first
   Look TileLook(int slot) const;

@@ -12,13 +12,13 @@
 #include <tuple>
 #include <vector>
 
-#include "game/Game.h"
 #include "game/TileSet.h"
 #include "platform/services/PictureDecoder.h"
 #include "platform/toolkit/X11WindowHints.h"
 #include "resources/EmbeddedItems.h"
 #include "ui/AboutWindowDefinition.h"
 #include "ui/CataloguePictureSource.h"
+#include "ui/CongratulationText.h"
 #include "ui/MainWindowDefinition.h"
 #include "ui/PictureLookup.h"
 
@@ -82,7 +82,7 @@ std::vector<NameCase> NamesInUse() {
     for (std::string_view face : set.faces) add(face, Use::ControlPicture, false);
   }
   add(game::kBackPicture, Use::ControlPicture, false);
-  add(game::kWinIcon, Use::BoxIcon, false);
+  add(kWinIcon, Use::BoxIcon, false);
   for (const platform::WindowDef* def : {&MainWindowDefinition(), &AboutWindowDefinition()}) {
     for (const platform::ControlDef& control : def->controls) {
       if (!control.picture.empty()) add(control.picture, Use::ControlPicture, true);
