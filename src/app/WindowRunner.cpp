@@ -17,26 +17,26 @@ void WindowRunner::EventLoop() {
   if (DEAD) return;
   while (window_.IsOpen()) {
     const platform::Event event = window_.WaitEvent();
-    const std::uint8_t result = Dispatch();
+    const StepResult result = Dispatch();
     if (result == kStop) return;
     if (result != kHandled) window_.DefaultHandling(event);
     if (window_.IsOpen()) window_.AfterEvent();
   }
 }
 
-std::uint8_t WindowRunner::Dispatch() {
+StepResult WindowRunner::Dispatch() {
   const platform::Event& event = CurrentEvent();
   if (event.control == 0) {
-    if (const std::uint8_t result = OnWindowEvent(); result != kGoOn) return result;
+    if (const StepResult result = OnWindowEvent(); result != kGoOn) return result;
   }
   if (event.number == platform::kAccepted) {
-    if (const std::uint8_t result = OnAccepted(); result != kGoOn) return result;
+    if (const StepResult result = OnAccepted(); result != kGoOn) return result;
   }
   if (event.control != 0) return OnFieldEvent();
   return kGoOn;
 }
 
-std::uint8_t WindowRunner::OnWindowEvent() {
+StepResult WindowRunner::OnWindowEvent() {
   switch (CurrentEvent().number) {
     case platform::kOpenWindow:
       if (!(INITED & kFirstShown)) FirstShow();
@@ -65,11 +65,11 @@ std::uint8_t WindowRunner::OnWindowEvent() {
 }
 
 // Neither window edits anything that could be lost, so every close is granted at once.
-std::uint8_t WindowRunner::OnCloseRequest() { return kGoOn; }
+StepResult WindowRunner::OnCloseRequest() { return kGoOn; }
 
-std::uint8_t WindowRunner::OnAccepted() { return kGoOn; }
+StepResult WindowRunner::OnAccepted() { return kGoOn; }
 
-std::uint8_t WindowRunner::OnFieldEvent() { return kGoOn; }
+StepResult WindowRunner::OnFieldEvent() { return kGoOn; }
 
 void WindowRunner::FirstShow() {
   Refresh(0);
@@ -83,21 +83,21 @@ void WindowRunner::Refresh(std::uint8_t) {
   window_.Redisplay();
 }
 
-std::uint8_t WindowRunner::SetUp() {
+StepResult WindowRunner::SetUp() {
   lists_ready_ = true;
   return kGoOn;
 }
 
-std::uint8_t WindowRunner::TearDown() {
+StepResult WindowRunner::TearDown() {
   if (DEAD || !lists_ready_) return kHandled;
   lists_ready_ = false;
   DEAD = 1;
   return kGoOn;
 }
 
-std::uint8_t WindowRunner::SetUpSequence(std::string_view procedure_name) {
+StepResult WindowRunner::SetUpSequence(std::string_view procedure_name) {
   reporter_.PushProcedureName(procedure_name);
-  if (const std::uint8_t result = WindowRunner::SetUp(); result != kGoOn) return result;
+  if (const StepResult result = WindowRunner::SetUp(); result != kGoOn) return result;
   FIRSTFIELD = 1;
   ERRORS = &reporter_;
   window_.Open();
@@ -105,8 +105,8 @@ std::uint8_t WindowRunner::SetUpSequence(std::string_view procedure_name) {
   return kGoOn;
 }
 
-std::uint8_t WindowRunner::TearDownSequence() {
-  const std::uint8_t result = WindowRunner::TearDown();
+StepResult WindowRunner::TearDownSequence() {
+  const StepResult result = WindowRunner::TearDown();
   if (result == kGoOn) reporter_.PopProcedureName();
   return result;
 }

@@ -32,8 +32,8 @@ void OpenLink(std::string_view address) {
 AboutWindowRunner::AboutWindowRunner(platform::Window& window, app::ErrorReporter& errors)
     : WindowRunner(window, errors) {}
 
-std::uint8_t AboutWindowRunner::SetUp() {
-  if (const std::uint8_t result = SetUpSequence("AboutWindow"); result != app::kGoOn) {
+app::StepResult AboutWindowRunner::SetUp() {
+  if (const app::StepResult result = SetUpSequence("AboutWindow"); result != app::kGoOn) {
     return result;
   }
   CreateLinkArea(kMailArea, kMailLine);
@@ -50,10 +50,10 @@ void AboutWindowRunner::CreateLinkArea(int area, int line) {
   OwnWindow().SetCursor(area, "~hand.cur");
 }
 
-std::uint8_t AboutWindowRunner::TearDown() { return TearDownSequence(); }
+app::StepResult AboutWindowRunner::TearDown() { return TearDownSequence(); }
 
-std::uint8_t AboutWindowRunner::OnAccepted() {
-  const std::uint8_t result = WindowRunner::OnAccepted();
+app::StepResult AboutWindowRunner::OnAccepted() {
+  const app::StepResult result = WindowRunner::OnAccepted();
   if (CurrentEvent().control == kLicenseButton) {
     platform::MessageBeep(platform::kSoundInformation);
     platform::ShowMessageBox(kLicenseText, platform::Tr("License Agreement"), "", platform::MessageButtons::Ok,
@@ -62,7 +62,7 @@ std::uint8_t AboutWindowRunner::OnAccepted() {
   return result;
 }
 
-std::uint8_t AboutWindowRunner::OnFieldEvent() {
+app::StepResult AboutWindowRunner::OnFieldEvent() {
   const platform::Event& event = CurrentEvent();
   if (event.number == platform::kMouseReleased) {
     if (event.control == kMailArea) {

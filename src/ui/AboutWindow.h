@@ -1,7 +1,6 @@
 // The About window's procedure and runner: the maker's links and the licence box.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "app/WindowRunner.h"
@@ -20,10 +19,10 @@ class AboutWindowRunner final : public app::WindowRunner {
  public:
   AboutWindowRunner(platform::Window& window, app::ErrorReporter& errors);
 
-  std::uint8_t SetUp() override;
-  std::uint8_t TearDown() override;
-  std::uint8_t OnAccepted() override;
-  std::uint8_t OnFieldEvent() override;
+  app::StepResult SetUp() override;
+  app::StepResult TearDown() override;
+  app::StepResult OnAccepted() override;
+  app::StepResult OnFieldEvent() override;
 
  private:
   void CreateLinkArea(int area, int line);

@@ -25,18 +25,18 @@ void Main() {
 MainWindow::MainWindow(platform::Window& window, game::Game& game, app::ErrorReporter& errors)
     : WindowRunner(window, errors), game_(game) {}
 
-std::uint8_t MainWindow::SetUp() {
-  if (const std::uint8_t result = SetUpSequence("Main"); result != app::kGoOn) return result;
+app::StepResult MainWindow::SetUp() {
+  if (const app::StepResult result = SetUpSequence("Main"); result != app::kGoOn) return result;
   // Toolkit windows always paint off-screen and reach the screen in one step: nothing to switch on.
   // The first deal's redisplay brings the window on the screen.
   game_.ChooseTileSet(1);
   return app::kGoOn;
 }
 
-std::uint8_t MainWindow::TearDown() { return TearDownSequence(); }
+app::StepResult MainWindow::TearDown() { return TearDownSequence(); }
 
-std::uint8_t MainWindow::OnAccepted() {
-  const std::uint8_t result = WindowRunner::OnAccepted();
+app::StepResult MainWindow::OnAccepted() {
+  const app::StepResult result = WindowRunner::OnAccepted();
   const int control = CurrentEvent().control;
   if (const auto set = TileSetOfButton(control)) {
     game_.ChooseTileSet(*set);

@@ -1,8 +1,6 @@
 // The main window's procedure and runner: deals the first game and turns clicks into game moves.
 #pragma once
 
-#include <cstdint>
-
 #include "app/WindowRunner.h"
 
 namespace tilebloom::game {
@@ -18,9 +16,9 @@ class MainWindow final : public app::WindowRunner {
  public:
   MainWindow(platform::Window& window, game::Game& game, app::ErrorReporter& errors);
 
-  std::uint8_t SetUp() override;
-  std::uint8_t TearDown() override;
-  std::uint8_t OnAccepted() override;
+  app::StepResult SetUp() override;
+  app::StepResult TearDown() override;
+  app::StepResult OnAccepted() override;
 
  private:
   game::Game& game_;

@@ -12,28 +12,50 @@
 
 namespace tilebloom::app {
 
+// An event's name as the program spells it, or its number when it has none.
+inline std::string EventName(int number) {
+  switch (number) {
+    case platform::kAccepted:
+      return "kAccepted";
+    case platform::kMouseReleased:
+      return "kMouseReleased";
+    case platform::kCloseWindow:
+      return "kCloseWindow";
+    case platform::kCloseDown:
+      return "kCloseDown";
+    case platform::kOpenWindow:
+      return "kOpenWindow";
+    case platform::kGainFocus:
+      return "kGainFocus";
+    case platform::kSized:
+      return "kSized";
+    default:
+      return std::to_string(number);
+  }
+}
+
 class RecordingRunner : public WindowRunner {
  public:
   RecordingRunner(platform::Window& window, ErrorReporter& errors, std::string name = "Probe   ")
       : WindowRunner(window, errors), name_(std::move(name)) {}
 
-  std::vector<std::string> calls;           // "SetUp", "OnAccepted 1/3" (event number/control) and so on
-  std::uint8_t own_set_up = kGoOn;          // what the window's own set-up step returns
+  std::vector<std::string> calls;           // "SetUp", "OnAccepted kAccepted/3" (event/control) and so on
+  StepResult own_set_up = kGoOn;            // what the window's own set-up step returns
   std::optional<std::int32_t> first_field;  // replaces the sequence's FIRSTFIELD when set
-  std::uint8_t close_result = kGoOn;
-  std::function<std::uint8_t(int control)> on_accepted;  // none: the default step's result
+  StepResult close_result = kGoOn;
+  std::function<StepResult(int control)> on_accepted;  // none: the default step's result
 
   void EventLoop() override {
     calls.push_back("EventLoop");
     WindowRunner::EventLoop();
   }
-  std::uint8_t SetUp() override {
+  StepResult SetUp() override {
     calls.push_back("SetUp");
-    if (const std::uint8_t result = SetUpSequence(name_); result != kGoOn) return result;
-    if (first_field) FIRSTFIELD = *first_field;
+    if (const StepResult result = SetUpSequence(name_); result != kGoOn) return result;
+    if (first_field) SetFirstField(*first_field);
     return own_set_up;
   }
-  std::uint8_t TearDown() override {
+  StepResult TearDown() override {
     calls.push_back("TearDown");
     return TearDownSequence();
   }
@@ -45,21 +67,21 @@ class RecordingRunner : public WindowRunner {
     calls.push_back("Refresh " + std::to_string(force));
     WindowRunner::Refresh(force);
   }
-  std::uint8_t OnAccepted() override {
+  StepResult OnAccepted() override {
     calls.push_back("OnAccepted " + Current());
-    const std::uint8_t result = WindowRunner::OnAccepted();
+    const StepResult result = WindowRunner::OnAccepted();
     return on_accepted ? on_accepted(CurrentEvent().control) : result;
   }
-  std::uint8_t OnCloseRequest() override {
+  StepResult OnCloseRequest() override {
     calls.push_back("OnCloseRequest");
     WindowRunner::OnCloseRequest();
     return close_result;
   }
-  std::uint8_t OnFieldEvent() override {
+  StepResult OnFieldEvent() override {
     calls.push_back("OnFieldEvent " + Current());
     return WindowRunner::OnFieldEvent();
   }
-  std::uint8_t OnWindowEvent() override {
+  StepResult OnWindowEvent() override {
     calls.push_back("OnWindowEvent " + Current());
     return WindowRunner::OnWindowEvent();
   }
@@ -69,7 +91,7 @@ class RecordingRunner : public WindowRunner {
 
  private:
   std::string Current() const {
-    return std::to_string(CurrentEvent().number) + "/" + std::to_string(CurrentEvent().control);
+    return EventName(CurrentEvent().number) + "/" + std::to_string(CurrentEvent().control);
   }
 
   std::string name_;

@@ -26,14 +26,15 @@ std::vector<std::string> Names(const ErrorReporter& reporter) {
 }
 
 TEST_F(RunnerTest, RefusedSetUpSkipsTheLoopButStillTearsDown) {
-  for (const std::uint8_t refusal : {std::uint8_t{kHandled}, std::uint8_t{kStop}, std::uint8_t{1}}) {
+  // Any result but kGoOn refuses, also one the program gives no name.
+  for (const StepResult refusal : {kHandled, kStop, static_cast<StepResult>(1)}) {
     Window window(ProbeDefinition(), bytes_);
     RecordingRunner runner(window, reporter_);
     runner.own_set_up = refusal;
     Script({});  // the loop must never wait
     runner.RunWindow();
     EXPECT_EQ(runner.calls, (Calls{"SetUp", "TearDown"})) << int{refusal};
-    EXPECT_EQ(runner.DEAD, 1);
+    EXPECT_TRUE(runner.Dead());
     EXPECT_FALSE(ToolkitProbe::IsShown(window));
     EXPECT_TRUE(reporter_.Entries().empty());
   }
@@ -45,17 +46,17 @@ TEST_F(RunnerTest, TearDownTearsDownOnceAndOnlyAfterTheDefaultSetUp) {
 
   RecordingRunner never_set_up(window, reporter_);
   EXPECT_EQ(never_set_up.TearDown(), kHandled);
-  EXPECT_EQ(never_set_up.DEAD, 0);
+  EXPECT_FALSE(never_set_up.Dead());
   EXPECT_EQ(Names(reporter_), (std::vector<std::string>{"Outer"}));
 
   RecordingRunner runner(window, reporter_);
   ASSERT_EQ(runner.SetUp(), kGoOn);
-  EXPECT_EQ(runner.OPENED, 1);
-  EXPECT_EQ(runner.FIRSTFIELD, 1);
-  EXPECT_EQ(runner.ERRORS, &reporter_);
+  EXPECT_TRUE(runner.Opened());
+  EXPECT_EQ(runner.FirstField(), 1);
+  EXPECT_EQ(runner.Errors(), &reporter_);
   EXPECT_EQ(Names(reporter_), (std::vector<std::string>{"Outer", "Probe"}));
   EXPECT_EQ(runner.TearDown(), kGoOn);
-  EXPECT_EQ(runner.DEAD, 1);
+  EXPECT_TRUE(runner.Dead());
   EXPECT_EQ(Names(reporter_), (std::vector<std::string>{"Outer"}));
   EXPECT_EQ(runner.TearDown(), kHandled);
   EXPECT_EQ(Names(reporter_), (std::vector<std::string>{"Outer"}));  // not popped a second time
@@ -88,12 +89,16 @@ TEST_F(RunnerTest, FirstOpenEventShowsTheWindowAndFocusesFirstField) {
     runner.RunWindow();
     EXPECT_EQ(focus_seen, c.focus);
     EXPECT_TRUE(shown_seen);
-    EXPECT_EQ(calls_seen, (Calls{"SetUp", "EventLoop", "OnWindowEvent 515/0", "FirstShow", "Refresh 0"}));
+    EXPECT_EQ(calls_seen, (Calls{"SetUp", "EventLoop", "OnWindowEvent kOpenWindow/0", "FirstShow", "Refresh 0"}));
   }
 }
 
 // Window-wide events dispatched one at a time on an opened window.
 TEST_F(RunnerTest, OpenFocusAndSizedEventsFollowInited) {
+  using platform::kGainFocus;
+  using platform::kOpenWindow;
+  using platform::kSized;
+  constexpr int kUnnamed = 614;  // a window event the program gives no name
   struct Step {
     int event;
     Calls calls;  // after "OnWindowEvent <event>/0"
@@ -104,25 +109,30 @@ TEST_F(RunnerTest, OpenFocusAndSizedEventsFollowInited) {
     std::vector<Step> steps;
   };
   const std::vector<Case> cases = {
-      {"open, then focus refreshes", {{515, {"FirstShow", "Refresh 0"}, 1}, {518, {"Refresh 0"}, 1}, {515, {}, 1}}},
-      {"focus before open shows first", {{518, {"FirstShow", "Refresh 0"}, 1}, {515, {}, 1}, {518, {"Refresh 0"}, 1}}},
+      {"open, then focus refreshes",
+       {{kOpenWindow, {"FirstShow", "Refresh 0"}, 1}, {kGainFocus, {"Refresh 0"}, 1}, {kOpenWindow, {}, 1}}},
+      {"focus before open shows first",
+       {{kGainFocus, {"FirstShow", "Refresh 0"}, 1}, {kOpenWindow, {}, 1}, {kGainFocus, {"Refresh 0"}, 1}}},
       {"first size only notes it",
-       {{561, {}, 2}, {561, {"Refresh 0"}, 2}, {515, {"FirstShow", "Refresh 0"}, 3}, {561, {"Refresh 0"}, 3}}},
-      {"other window events do nothing", {{514 + 100, {}, 0}, {515, {"FirstShow", "Refresh 0"}, 1}}},
+       {{kSized, {}, 2},
+        {kSized, {"Refresh 0"}, 2},
+        {kOpenWindow, {"FirstShow", "Refresh 0"}, 3},
+        {kSized, {"Refresh 0"}, 3}}},
+      {"other window events do nothing", {{kUnnamed, {}, 0}, {kOpenWindow, {"FirstShow", "Refresh 0"}, 1}}},
   };
   for (const Case& c : cases) {
     Window window(ProbeDefinition(), bytes_);
     RecordingRunner runner(window, reporter_);
     ASSERT_EQ(runner.SetUp(), kGoOn);
-    ASSERT_EQ(window.WaitEvent().number, platform::kOpenWindow);  // the open event, left unhandled
+    ASSERT_EQ(window.WaitEvent().number, kOpenWindow);  // the open event, left unhandled
     runner.Take();
     for (const Step& step : c.steps) {
       Deliver(window, step.event);
       EXPECT_EQ(runner.Dispatch(), kGoOn) << c.name << ", event " << step.event;
-      Calls expected{"OnWindowEvent " + std::to_string(step.event) + "/0"};
+      Calls expected{"OnWindowEvent " + EventName(step.event) + "/0"};
       expected.insert(expected.end(), step.calls.begin(), step.calls.end());
       EXPECT_EQ(runner.Take(), expected) << c.name << ", event " << step.event;
-      EXPECT_EQ(runner.INITED, step.inited) << c.name << ", event " << step.event;
+      EXPECT_EQ(runner.Inited(), step.inited) << c.name << ", event " << step.event;
     }
     runner.TearDown();
   }
@@ -132,17 +142,17 @@ TEST_F(RunnerTest, DispatchCallsTheStepsOfTheEventInOrder) {
   struct Case {
     int number;
     int control;
-    std::uint8_t accepted_result;
+    StepResult accepted_result;
     Calls calls;
-    std::uint8_t result;
+    StepResult result;
   };
   const std::vector<Case> cases = {
-      {platform::kAccepted, kOne, kGoOn, {"OnAccepted 1/1", "OnFieldEvent 1/1"}, kGoOn},
-      {platform::kAccepted, kOne, kHandled, {"OnAccepted 1/1"}, kHandled},
-      {platform::kAccepted, kOne, kStop, {"OnAccepted 1/1"}, kStop},
-      {platform::kMouseReleased, kTwo, kHandled, {"OnFieldEvent 10/2"}, kGoOn},
-      {platform::kCloseWindow, 0, kGoOn, {"OnWindowEvent 513/0", "OnCloseRequest"}, kGoOn},
-      {platform::kCloseDown, 0, kGoOn, {"OnWindowEvent 514/0", "OnCloseRequest"}, kGoOn},
+      {platform::kAccepted, kOne, kGoOn, {"OnAccepted kAccepted/1", "OnFieldEvent kAccepted/1"}, kGoOn},
+      {platform::kAccepted, kOne, kHandled, {"OnAccepted kAccepted/1"}, kHandled},
+      {platform::kAccepted, kOne, kStop, {"OnAccepted kAccepted/1"}, kStop},
+      {platform::kMouseReleased, kTwo, kHandled, {"OnFieldEvent kMouseReleased/2"}, kGoOn},
+      {platform::kCloseWindow, 0, kGoOn, {"OnWindowEvent kCloseWindow/0", "OnCloseRequest"}, kGoOn},
+      {platform::kCloseDown, 0, kGoOn, {"OnWindowEvent kCloseDown/0", "OnCloseRequest"}, kGoOn},
   };
   for (const Case& c : cases) {
     Window window(ProbeDefinition(), bytes_);
@@ -177,7 +187,7 @@ TEST_F(RunnerTest, EveryKindOfCloseRequestEndsTheLoop) {
     }});
     runner.RunWindow();
     EXPECT_FALSE(window.IsOpen()) << c.name;
-    EXPECT_EQ(runner.calls, (Calls{"OnWindowEvent 513/0", "OnCloseRequest", "TearDown"})) << c.name;
+    EXPECT_EQ(runner.calls, (Calls{"OnWindowEvent kCloseWindow/0", "OnCloseRequest", "TearDown"})) << c.name;
   }
 }
 
@@ -215,7 +225,7 @@ TEST_F(RunnerTest, StopResultEndsTheLoopAtOnceWithTheWindowStillOpen) {
   });
   runner.RunWindow();
   EXPECT_TRUE(window.IsOpen());
-  EXPECT_EQ(runner.calls, (Calls{"OnAccepted 1/2", "TearDown"}));
+  EXPECT_EQ(runner.calls, (Calls{"OnAccepted kAccepted/2", "TearDown"}));
   EXPECT_EQ(bytes_[0], 1);  // the check control's click went through the loop before
 }
 
