@@ -27,7 +27,7 @@ MainWindow::MainWindow(platform::Window& window, game::Game& game, app::ErrorRep
 
 app::StepResult MainWindow::SetUp() {
   if (const app::StepResult result = SetUpSequence("Main"); result != app::kGoOn) return result;
-  // Toolkit windows always paint off-screen and reach the screen in one step: nothing to switch on.
+  // Toolkit windows reach the screen a whole frame at a time: there is no drawing mode to switch on.
   // The first deal's redisplay brings the window on the screen.
   game_.ChooseTileSet(1);
   return app::kGoOn;

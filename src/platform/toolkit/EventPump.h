@@ -1,4 +1,4 @@
-// The program's open windows, top one last, and the routing of system events to them.
+// Routes system events to the open windows (the window stack itself lives in the toolkit context).
 #pragma once
 
 namespace tilebloom::platform {
