@@ -12,6 +12,7 @@
 #include "platform/toolkit/DeviceScale.h"
 #include "platform/toolkit/DeviceScaleReader.h"
 #include "platform/toolkit/ToolkitContext.h"
+#include "platform/toolkit/VideoStart.h"
 #include "platform/toolkit/X11ErrorGuard.h"
 
 namespace tilebloom::platform {
@@ -63,9 +64,6 @@ void ChooseDeviceScale() {
 
 bool StartWindowing() {
   if (started) return true;
-  // Windows carry the program's class name so desktops group them under its launcher.
-  setenv("SDL_VIDEO_X11_WMCLASS", "tilebloom", 0);
-  setenv("SDL_VIDEO_WAYLAND_WMCLASS", "tilebloom", 0);
   SDL_SetHint(SDL_HINT_APP_NAME, "Tilebloom");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -78,7 +76,7 @@ bool StartWindowing() {
   // is exactly when the stale wakeup error surfaces.
   IgnoreStaleWakeupErrors();
   failure = Failure::NoDisplay;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (StartVideoSubsystem() != 0) return false;
   if (OnlyInvisibleDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;

@@ -14,6 +14,7 @@ target_sources(tilebloom_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Toolkit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolkitContext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tooltip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VideoStart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowLayout.cpp
