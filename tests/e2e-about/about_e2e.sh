@@ -45,10 +45,12 @@ wait_for() {
 px_x() { echo $(( ($1 * 6 + 2) / 4 )); }
 px_y() { echo $(( ($1 * 13 + 4) / 8 )); }
 
-# The stand-in opener: one line per call with the argument count and each argument in <>.
+# The stand-in opener: one line per call with the argument count and each argument in <>, and the
+# environment it was started with, one variable a line.
 mkdir -p "$work/bin" "$work/config"
 cat > "$work/bin/xdg-open" <<SCRIPT
 #!/bin/sh
+tr '\\0' '\\n' < /proc/\$\$/environ | sort > "$work/opener-environment"
 { printf '%s' "\$#"; for a in "\$@"; do printf ' <%s>' "\$a"; done; printf '\n'; } >> "$log"
 SCRIPT
 chmod +x "$work/bin/xdg-open"
@@ -57,8 +59,9 @@ chmod +x "$work/bin/xdg-open"
 command -v xdotool >/dev/null || fail "xdotool is missing"
 [ -x "$program" ] || fail "no program at $program"
 
+# SDL's opener drops LD_PRELOAD on purpose; everything else must reach the opener as it is here.
 PATH="$work/bin:$PATH" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy \
-  "$program" 2> "$work/stderr" &
+  env -u LD_PRELOAD "$program" 2> "$work/stderr" &
 pid=$!
 
 main_window() { xdotool search --onlyvisible --name '^Tilebloom' 2>/dev/null | head -n 1; }
@@ -144,6 +147,14 @@ expected='1 <mailto:hello@bloom.example.org>
 [ "$(cat "$log")" = "$expected" ] || fail "the opener was called with something else than
 $expected"
 say "opener got: $(tr '\n' ' ' < "$log")"
+
+# The environment the program was started with (the kernel keeps it as exec gave it), unchanged
+# at the opener: nothing the program sets for its own start-up leaks to what it starts.
+tr '\0' '\n' < "/proc/$pid/environ" | sort > "$work/program-environment"
+difference=$(diff "$work/program-environment" "$work/opener-environment") ||
+  fail "the opener's environment differs from the program's (< program, > opener):
+$difference"
+say "the opener sees the environment the program was started with"
 
 # Escape closes About; the main window is back on top and takes keys again.
 about_gone() { [ -z "$(other_window)" ]; }
