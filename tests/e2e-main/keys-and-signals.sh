@@ -25,22 +25,6 @@ start_program() {
   program_pid=$!
 }
 
-# Waits up to 5 seconds until the program shows $1 windows; sets `window` to the first.
-wait_for_window_count() {
-  local deadline=$(( $(now_ms) + 5000 )) count
-  while :; do
-    windows=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null) || true
-    count=$(grep -c . <<<"$windows") || true
-    if [ "$count" = "$1" ]; then
-      window=$(head -1 <<<"$windows")
-      return
-    fi
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended while $1 windows were awaited"
-    [ "$(now_ms)" -lt "$deadline" ] || fail "the program shows $count windows, expected $1"
-    sleep 0.05
-  done
-}
-
 # --- A tooltip shows and hides; then Escape, typed with no window named, ends the program.
 xdotool mousemove --sync 0 0
 start_program HOME="$work/home" XDG_CONFIG_HOME="$work/config"
