@@ -2,10 +2,15 @@
 // of text, drawn the way Tilebloom draws (software window surface, no OpenGL).
 // Usage: startup_floor FONT_FILE [SCALE]   (the font file is resolved beforehand, so no fontconfig
 // here; SCALE, default 1, multiplies the window's size and the text's, as Tilebloom's device scale does)
+// Built with STARTUP_FLOOR_FONTCONFIG (startup_floor_fontconfig) it takes a family in place of the
+// file and lets fontconfig choose the file, as a program that honours the desktop's font settings must.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#ifdef STARTUP_FLOOR_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +28,29 @@ int OnXError(Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
   return previous_handler != nullptr ? previous_handler(display, error) : 0;
 }
+
+#ifdef STARTUP_FLOOR_FONTCONFIG
+// The face fontconfig chooses for a family, opened; null when it finds none.
+TTF_Font* OpenFamily(const char* family, int pixel_em) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  TTF_Font* font = nullptr;
+  if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+      font = TTF_OpenFont(reinterpret_cast<const char*>(path), pixel_em);
+    }
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return font;
+}
+#else
+TTF_Font* OpenFamily(const char* file, int pixel_em) { return TTF_OpenFont(file, pixel_em); }
+#endif
 
 void Draw(SDL_Window* window, SDL_Surface* text) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
@@ -49,7 +77,7 @@ int main(int argc, char** argv) {
   }
   SDL_Window* window = SDL_CreateWindow("Startup floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
                                         kHeight * scale, 0);
-  TTF_Font* font = TTF_OpenFont(argv[1], kPixelEm * scale);
+  TTF_Font* font = OpenFamily(argv[1], kPixelEm * scale);
   if (window == nullptr || font == nullptr) {
     std::fprintf(stderr, "startup_floor: %s\n", SDL_GetError());
     return 1;
