@@ -4,6 +4,7 @@
 #include "app/ErrorReporter.h"
 #include "app/Globals.h"
 #include "app/SettingsFile.h"
+#include "platform/services/StandardStreams.h"
 #include "platform/services/Translate.h"
 #include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/ToolkitContext.h"
@@ -14,6 +15,8 @@
 int main() {
   using namespace tilebloom;
 
+  // First of all: nothing may open a file or a connection on a missing standard descriptor.
+  platform::OpenClosedStandardStreams();
   platform::StartTranslation(platform::LocaleFolderOfProgram());
   // The random source seeds itself from the date and time once, before anything deals.
   ui::CurrentGameServices();
