@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: on a 256-colour screen the program says why it cannot run in one line and exits
-# with an error instead of drawing everything in wrong colours; on a 65536-colour screen it draws
-# the same window as on a true-colour one, as near as 16 bits can hold its colours.
+# with an error instead of drawing everything in wrong colours; on a 65536-colour screen and on a
+# 30-bit deep-colour one it draws the same window as on a true-colour one, as near as the screen's
+# bits can hold its colours.
 # Usage: few-colours.sh PROGRAM WINDOW_PNG
 #   WINDOW_PNG is the freshly opened main window's client area on a true-colour screen.
 set -euo pipefail
@@ -52,29 +53,48 @@ grep -q "256 colours" "$program_stderr" || fail "standard error does not say why
 [ -z "$(ls -A "$work/current")" ] || fail "the program left files in the current folder"
 note "8-bit screen: exit code $exit_code, standard error: $(cat "$program_stderr")"
 
+# Starts the program on the current server and waits until the screen shows the window as
+# WINDOW_PNG within $1 (ImageMagick's fuzz); sets `differing`.
+expect_window_within() {
+  DISPLAY=$display xdotool mousemove --sync 0 0  # no hover look
+  (exec_in_test_env "$program") 2>"$program_stderr" >/dev/null &
+  program_pid=$!
+  width=$(identify -format '%w' "$window_png") height=$(identify -format '%h' "$window_png")
+  left=$(( (640 - width) / 2 )) top=$(( (480 - height) / 2 ))
+  differing=unknown
+  local deadline=$(( $(now_ms) + 10000 ))
+  while [ "$(now_ms)" -lt "$deadline" ]; do
+    kill -0 "$program_pid" 2>/dev/null || break
+    if DISPLAY=$display import -silent -window root -crop "${width}x${height}+${left}+${top}" +repage \
+      "$work/shown.png" 2>/dev/null; then
+      differing=$(compare -metric AE -fuzz "$1" "$window_png" "$work/shown.png" null: 2>&1 || true)
+      [ "$differing" = 0 ] && break
+    fi
+    sleep 0.1
+  done
+}
+
+stop_program_by_term() {
+  kill -TERM "$program_pid"
+  wait_for_exit "$program_pid" 10
+  program_pid=
+  [ "$exit_code" -eq 0 ] || fail "SIGTERM ended the program on a $1-bit screen with exit code $exit_code"
+}
+
 # --- 65536 colours: the window as on a true-colour screen. The program paints into memory of its
 # own there and converts each frame, so this is the one place that path is seen on a screen.
 start_server 16
-DISPLAY=$display xdotool mousemove --sync 0 0  # no hover look
-(exec_in_test_env "$program") 2>"$program_stderr" >/dev/null &
-program_pid=$!
-width=$(identify -format '%w' "$window_png") height=$(identify -format '%h' "$window_png")
-left=$(( (640 - width) / 2 )) top=$(( (480 - height) / 2 ))
 # Each channel of a 16-bit colour is at most 8 steps of 255 away from the true colour.
-differing=unknown
-deadline=$(( $(now_ms) + 10000 ))
-while [ "$(now_ms)" -lt "$deadline" ]; do
-  kill -0 "$program_pid" 2>/dev/null || break
-  if DISPLAY=$display import -silent -window root -crop "${width}x${height}+${left}+${top}" +repage \
-    "$work/shown.png" 2>/dev/null; then
-    differing=$(compare -metric AE -fuzz 4% "$window_png" "$work/shown.png" null: 2>&1 || true)
-    [ "$differing" = 0 ] && break
-  fi
-  sleep 0.1
-done
+expect_window_within 4%
 [ "$differing" = 0 ] || fail "on a 16-bit screen the window differs from $(basename "$window_png") in $differing pixels"
-kill -TERM "$program_pid"
-wait_for_exit "$program_pid" 10
-program_pid=
-[ "$exit_code" -eq 0 ] || fail "SIGTERM ended the program on a 16-bit screen with exit code $exit_code"
+stop_program_by_term 16
 note "16-bit screen: the window matches $(basename "$window_png") within 16-bit colour steps"
+
+# --- 30 bits, 10 a channel (as some deep-colour monitors run): the window as on a 24-bit screen,
+# each channel within a step of 1023 (0.1 %) of its true colour.
+start_server 30
+expect_window_within 0.2%
+[ "$differing" = 0 ] ||
+  fail "on a 30-bit screen the window differs from $(basename "$window_png") in $differing pixels: $(cat "$program_stderr")"
+stop_program_by_term 30
+note "30-bit screen: the window matches $(basename "$window_png") within 10-bit colour steps"

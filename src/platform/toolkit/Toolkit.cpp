@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/services/Translate.h"
 #include "platform/toolkit/DeviceScale.h"
@@ -14,6 +15,7 @@
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/VideoStart.h"
 #include "platform/toolkit/X11ErrorGuard.h"
+#include "platform/toolkit/X11Screen.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -22,12 +24,20 @@ bool started = false;
 enum class Failure { None, NoDisplay, TooFewColours };
 Failure failure = Failure::None;
 
-// Fewer than 15 bits per pixel (a 256-colour screen) cannot show the game's colours: every
-// picture and the window itself would come out in wrong, flat colours.
-bool TooFewColours() {
+// Fewer than 15 bits per pixel, or a palette (a 256-colour screen), cannot show the game's
+// colours: every picture and the window itself would come out in wrong, flat colours. Through
+// X11 the screen the windows go to is asked itself: SDL knows no format for a deep one.
+bool TooFewColours(const std::optional<ScreenColours>& x11_screen) {
+  if (x11_screen) return !x11_screen->true_colour || x11_screen->depth < 15;
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
   return SDL_BITSPERPIXEL(mode.format) < 15;
+}
+
+std::optional<ScreenColours> X11ScreenColours() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return std::nullopt;
+  return DefaultX11ScreenColours();
 }
 
 // SDL falls back to an invisible off-screen driver when no display can be opened; a player
@@ -81,11 +91,15 @@ bool StartWindowing() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
-  if (TooFewColours()) {
+  const std::optional<ScreenColours> x11_screen = X11ScreenColours();
+  if (TooFewColours(x11_screen)) {
     failure = Failure::TooFewColours;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  // SDL's own window surface knows no pixels of more than 8 bits a channel (a 30-bit screen);
+  // its OpenGL one does, at some start-up time paid only there.
+  if (x11_screen && x11_screen->depth > 24) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
