@@ -1,7 +1,11 @@
 // The profile file service: reading, line-preserving writes, placement and atomic replacement.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <tuple>
@@ -167,20 +171,54 @@ TEST_F(ProfileFileTest, FileSizeLimitFailsTheWriteWithoutKillingTheProgram) {
 }
 
 TEST_F(ProfileFileTest, TemporaryFilesOfKilledRunsAreRemovedAtTheNextSave) {
+  // Left by runs that were killed while saving: their process ids are gone, or taken by another
+  // process (1), or by this very run.
   const std::string gone = std::to_string(GonePid());
+  const std::string own = std::to_string(getpid());
   Write(config_ / "p.ini", "[A]\nk=1\n");
-  const std::vector<std::string> stale = {".p.ini.tmp-" + gone + "-0", ".p.ini.tmp-" + gone + "-17"};
-  // Another running writer's, another file's, and names that only look alike stay.
-  const std::vector<std::string> kept = {".other.ini.tmp-" + gone + "-0", ".p.ini.tmp-1-0", ".p.ini.tmp-x-0",
-                                         "p.ini.tmp-" + gone + "-0"};
+  const std::vector<std::string> stale = {".p.ini.tmp-" + gone + "-0", ".p.ini.tmp-" + gone + "-17",
+                                          ".p.ini.tmp-1-0", ".p.ini.tmp-" + own + "-0", ".p.ini.tmp-" + own + "-5"};
+  // A writer saving right now holds a lock on its file; another file's, and names that only look
+  // alike, stay too.
+  const std::string saving = ".p.ini.tmp-" + own + "-9";
+  const std::vector<std::string> kept = {saving, ".other.ini.tmp-" + gone + "-0", ".p.ini.tmp-x-0",
+                                         ".p.ini.tmp-1-", "p.ini.tmp-" + gone + "-0"};
   for (const std::string& name : stale) Write(config_ / name, "[A]\nk=");
   for (const std::string& name : kept) Write(config_ / name, "x");
+  const int writer = open((config_ / saving).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(writer, LOCK_EX), 0);
   EXPECT_TRUE(WriteProfileString("A", "k", "2", "p.ini"));
+  close(writer);
   std::vector<std::string> expected = kept;
   expected.push_back("p.ini");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Names(config_), expected);
   EXPECT_EQ(Read(config_ / "p.ini"), "[A]\nk=2\n");
+}
+
+TEST_F(ProfileFileTest, SaveWaitsWhileAnotherCopyOfTheProgramSaves) {
+  Write(config_ / "p.ini", "[A]\nk=1\n");
+  // The other copy, in the middle of its save, holds the lock on the file.
+  const int other = open((config_ / "p.ini").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(other, LOCK_EX), 0);
+  const pid_t saver = fork();
+  if (saver == 0) {
+    close(other);  // that lock is the other copy's, not this one's
+    alarm(5);
+    _exit(WriteProfileString("A", "k", "2", "p.ini") ? 0 : 1);
+  }
+  usleep(300000);
+  EXPECT_EQ(waitpid(saver, nullptr, WNOHANG), 0) << "the save did not wait";
+  EXPECT_EQ(Read(config_ / "p.ini"), "[A]\nk=1\n");
+  // The other copy replaces the file and lets go: the waiting save is made on its result.
+  Write(config_ / "new.ini", "[A]\nk=1\nother=1\n");
+  std::filesystem::rename(config_ / "new.ini", config_ / "p.ini");
+  close(other);
+  int status = 0;
+  waitpid(saver, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Read(config_ / "p.ini"), "[A]\nk=2\nother=1\n");
 }
 
 TEST_F(ProfileFileTest, ValuesReadBackAsTheyWereSet) {

@@ -1,4 +1,5 @@
 // The settings file: the sector list read at start-up and written back at exit.
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -149,9 +150,27 @@ TEST_F(SettingsFileTest, AnythingButAWritableRegularFileAtTheSettingsPathIsLeftA
   using std::filesystem::file_type;
   const std::string over_cap = kOneEntry + std::string(platform::ProfileFile::kMaxFileSize + 1 - kOneEntry.size(), ';');
   const std::string utf16("\xFF\xFE[\0_\0]\0\r\0\n\0", 12);
+  const std::string utf16_big_endian("\xFE\xFF\0[\0_\0]\0\r\0\n", 12);
+  int fifo_reader = -1;
   const std::vector<PathCase> cases = {
       {"FIFO", [](auto& ini, auto&) { ASSERT_EQ(mkfifo(ini.c_str(), 0600), 0); }, 0,
        [](auto& ini, auto&) { EXPECT_EQ(TypeOf(ini), file_type::fifo); }},
+      {"FIFO holding a settings text, its writer gone: never read, so never drained",
+       [&](auto& ini, auto&) {
+         ASSERT_EQ(mkfifo(ini.c_str(), 0600), 0);
+         fifo_reader = open(ini.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // keeps the text in the pipe
+         const int writer = open(ini.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+         ASSERT_EQ(write(writer, kOneEntry.data(), kOneEntry.size()), static_cast<ssize_t>(kOneEntry.size()));
+         close(writer);
+       },
+       0,
+       [&](auto& ini, auto&) {
+         EXPECT_EQ(TypeOf(ini), file_type::fifo);
+         std::string left(kOneEntry.size() + 1, '\0');
+         left.resize(static_cast<std::size_t>(std::max<ssize_t>(read(fifo_reader, left.data(), left.size()), 0)));
+         EXPECT_EQ(left, kOneEntry);
+         close(fifo_reader);
+       }},
       {"socket", [](auto& ini, auto&) { MakeSocket(ini); }, 0,
        [](auto& ini, auto&) { EXPECT_EQ(TypeOf(ini), file_type::socket); }},
       {"folder", [](auto& ini, auto&) { std::filesystem::create_directories(ini / "inside"); }, 0,
@@ -198,6 +217,8 @@ TEST_F(SettingsFileTest, AnythingButAWritableRegularFileAtTheSettingsPathIsLeftA
        [&](auto& ini, auto&) { EXPECT_TRUE(Read(ini) == over_cap); }},
       {"UTF-16 file", [&](auto& ini, auto&) { Write(ini, utf16); }, 0,
        [&](auto& ini, auto&) { EXPECT_EQ(Read(ini), utf16); }},
+      {"UTF-16 big-endian file", [&](auto& ini, auto&) { Write(ini, utf16_big_endian); }, 0,
+       [&](auto& ini, auto&) { EXPECT_EQ(Read(ini), utf16_big_endian); }},
   };
   for (const PathCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -305,6 +305,13 @@ std::size_t ProfileFileText::KeyCount(std::string_view section) const {
   return count;
 }
 
+std::vector<std::pair<std::string, std::string>> ProfileFileText::Keys() const {
+  std::vector<std::pair<std::string, std::string>> keys;
+  keys.reserve(key_lines_.size());
+  for (const KeyLine& line : key_lines_) keys.emplace_back(SectionName(headers_[line.header]), KeyName(line));
+  return keys;
+}
+
 std::string ProfileFileText::Render() const {
   // Changes as splices of the text, in text order: a value replaced within its line, or keys
   // added after the line of their section they follow.

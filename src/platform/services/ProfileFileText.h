@@ -46,6 +46,9 @@ class ProfileFileText {
   bool Set(std::string_view section, std::string_view key, std::string_view value);
   // The number of different keys in `section`.
   std::size_t KeyCount(std::string_view section) const;
+  // The section and key names of the keys of the text as it came, as a Get finds them (the first
+  // key of each name in the first section of each name), spelled as in the text.
+  std::vector<std::pair<std::string, std::string>> Keys() const;
 
   // The text with every Set applied.
   std::string Render() const;

@@ -3,6 +3,7 @@ target_sources(tilebloom_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ConfigFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProfileFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProfileFileAccess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProfileFileLock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProfileFileText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StandardStreams.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemSound.cpp
