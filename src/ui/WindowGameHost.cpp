@@ -25,6 +25,7 @@ game::BoxAnswer WindowGameHost::GameWon(std::int32_t elapsed_hundredths) {
   const platform::MessageAnswer answer =
       platform::ShowMessageBox(CongratulationText(elapsed_hundredths), kWinCaption, kWinIcon,
                                platform::MessageButtons::YesNo, platform::MessageAnswer::Yes);
+  // A box that could not be shown (Failed) was answered by nobody: no new game on its own.
   return answer == platform::MessageAnswer::Yes ? game::BoxAnswer::Yes : game::BoxAnswer::No;
 }
 

@@ -201,5 +201,63 @@ TEST_F(ToolkitTest, LongLinesWrapToTheBoxWidth) {
   EXPECT_LE(client.width, 500);
 }
 
+// A text far too long for the screen (a catalogue gone wrong): the box is cut to the usable area
+// at the desktop's scale, with its buttons on the screen, and still answers.
+TEST_F(ToolkitTest, BoxTooLargeForTheScreenIsCutToFitWithItsButtonsOnIt) {
+  std::string text = "CONGRATULATIONS!|";
+  for (int i = 0; i < 2000; ++i) text += "congratulations ";
+  text += "|Do you want to play again?";
+  struct Case {
+    int scale;
+    PixelSize usable;
+  };
+  for (const Case c : {Case{1, {640, 480}}, Case{2, {1280, 960}}, Case{1, {300, 200}}, Case{3, {1024, 768}}}) {
+    SCOPED_TRACE(::testing::Message() << "scale " << c.scale << ", " << c.usable.width << "x" << c.usable.height);
+    const ScopedDeviceScale device_scale(c.scale, c.usable);
+    std::optional<testing::MessageBoxInfo> seen;
+    Box system;
+    Box client;
+    std::vector<Box> buttons;
+    Script({[&] {
+      seen = ToolkitProbe::OpenMessageBox();
+      system = ToolkitProbe::SystemBox(*seen->window);
+      client = seen->window->ClientBox();
+      buttons = {seen->window->ControlBox(2), seen->window->ControlBox(3)};
+      seen->window = nullptr;
+      ToolkitDriver::PressKey(Key::Tab);
+      ToolkitDriver::PressKey(Key::Enter);
+    }});
+    EXPECT_EQ(ShowMessageBox(text, "WOW", "", MessageButtons::YesNo, MessageAnswer::Yes), MessageAnswer::No);
+    ASSERT_TRUE(seen.has_value());
+    // Room is left for the window manager's title bar and borders.
+    EXPECT_LE(system.width, c.usable.width - 8);
+    EXPECT_LE(system.height, c.usable.height - 40);
+    for (const Box& button : buttons) {
+      EXPECT_GE(button.x, 0);
+      EXPECT_LE(button.x + button.width, client.width);
+      EXPECT_LE(button.y + button.height, client.height);
+    }
+    ASSERT_GE(seen->lines.size(), 2u);
+    EXPECT_EQ(seen->lines.front(), "CONGRATULATIONS!");
+    EXPECT_TRUE(seen->lines.back().ends_with("...")) << seen->lines.back();
+  }
+}
+
+// The system refuses the window: here SDL, asked for one taller than it makes, on a screen whose
+// size is not known, so nothing cuts the text. The box says so on standard error and answers
+// neither Yes nor No, so no caller takes it for the player's word.
+TEST_F(ToolkitTest, BoxThatCannotBeShownSaysSoAndAnswersNeitherYesNorNo) {
+  const ScopedDeviceScale unknown_screen(1, {});
+  std::string text = "CONGRATULATIONS!";
+  for (int i = 0; i < 2000; ++i) text += "|line";
+  ::testing::internal::CaptureStderr();
+  const MessageAnswer answer = ShowMessageBox(text, "WOW", "", MessageButtons::YesNo, MessageAnswer::Yes);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(answer, MessageAnswer::Failed);
+  EXPECT_EQ(static_cast<int>(answer), 0);
+  EXPECT_NE(said.find("tilebloom: a message box (WOW) could not be shown"), std::string::npos) << said;
+  EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
+}
+
 }  // namespace
 }  // namespace tilebloom::platform

@@ -1,12 +1,16 @@
 // The modal message box, built as an ordinary toolkit window laid out in pixels.
 #include "platform/toolkit/MessageBox.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "platform/services/Translate.h"
 #include "platform/toolkit/Font.h"
 #include "platform/toolkit/InformationIcon.h"
+#include "platform/toolkit/MessageBoxFit.h"
 #include "platform/toolkit/MessageBoxState.h"
 #include "platform/toolkit/PictureSource.h"
 #include "platform/toolkit/TextWrap.h"
@@ -67,14 +71,23 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
   const TextWrap::Measure measure = [font](std::string_view line) {
     return font != nullptr ? font->TextWidth(line) : static_cast<int>(line.size()) * 6;
   };
-  const std::vector<std::string> lines = TextWrap::Lines(text, kMaxTextWidth, measure);
   const int line_height = font != nullptr ? font->Height() : 13;
+  const int text_x = icon_picture ? kMargin + icon_picture->width + kIconGap : kMargin + 4;
+  // A text too long for the screen is cut, so the box and its buttons stay on it.
+  const PixelSize room = MessageBoxRoom(ToolkitContext::Get().UsableArea(), ToolkitContext::Get().DeviceScale());
+  const int max_text_width =
+      room.width > 0 ? std::clamp(room.width - text_x - kMargin - 4, 1, kMaxTextWidth) : kMaxTextWidth;
+  std::vector<std::string> lines = TextWrap::Lines(text, max_text_width, measure);
+  if (room.height > 0) {
+    const int around_text = kMargin + kMargin + 4 + kButtonHeight + kMargin;
+    CutToLines(lines, static_cast<std::size_t>(std::max((room.height - around_text) / line_height, 1)),
+               max_text_width, measure);
+  }
   int text_width = 0;
   for (const std::string& line : lines) text_width = std::max(text_width, measure(line));
   const int text_height = line_height * static_cast<int>(lines.size());
 
   const int icon_size = icon_picture ? std::max(icon_picture->height, 32) : 0;
-  const int text_x = icon_picture ? kMargin + icon_picture->width + kIconGap : kMargin + 4;
   const int content_height = std::max(text_height, icon_size);
   const int text_y = kMargin + (content_height - text_height) / 2;
   const int button_count = static_cast<int>(choices.size());
@@ -125,7 +138,12 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
   state.window = &box;
   OpenBoxGuard guard(&state);
   box.Open();
-  if (!box.IsOpen()) return default_button;
+  if (!box.IsOpen()) {
+    // Never a silent answer of its own: the caller sees that the player was not asked.
+    std::fprintf(stderr, "tilebloom: a message box (%s) could not be shown: %s\n", state.caption.c_str(),
+                 SDL_GetError());
+    return MessageAnswer::Failed;
+  }
   box.Redisplay();
   MessageAnswer answer = default_button;
   while (box.IsOpen()) {

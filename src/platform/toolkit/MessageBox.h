@@ -6,10 +6,13 @@
 namespace tilebloom::platform {
 
 enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok = 1, Yes = 6, No = 7 };
+// Failed: the box could not be shown, so nobody answered (0, as the classic message box says).
+enum class MessageAnswer { Failed = 0, Ok = 1, Yes = 6, No = 7 };
 
-// "|" in `text` breaks the line; long lines wrap. `icon` is a picture name, or empty for the
-// built-in information icon. Without a Cancel button only a button ends the box.
+// "|" in `text` breaks the line; long lines wrap, and a text too long for the screen is cut.
+// `icon` is a picture name, or empty for the built-in information icon. Without a Cancel button
+// only a button ends the box. A box that cannot be shown says so on standard error and answers
+// Failed.
 MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, std::string_view icon,
                              MessageButtons buttons, MessageAnswer default_button);
 
