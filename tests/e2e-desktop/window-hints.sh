@@ -24,6 +24,8 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "no window ma
 # xprop prints names in the locale's encoding: make it UTF-8 whatever the caller runs in.
 export LC_ALL=C.UTF-8
 readonly kMainTitle='Tilebloom [© 2026 The Tilebloom Authors]'
+# The flags say which fields count: a window manager ignores a field whose flag is not set.
+readonly kMotifFlagFunctions=0x1 kMotifFlagDecorations=0x2
 readonly kMotifFunctionAll=0x1 kMotifFunctionMinimise=0x8 kMotifFunctionMaximise=0x10 kMotifFunctionClose=0x20
 readonly kMotifDecorBorder=0x2 kMotifDecorTitle=0x8
 # The program's icon in every window's icon list: the desktop entry's icon serves larger views.
@@ -108,9 +110,12 @@ frame_of() { property "$1" _NET_FRAME_EXTENTS | tr -d ','; }
 # Checks the Motif hints of window $1 ($2 names it): move is its only function; with $3 = framed,
 # a border and a title bar and no other decoration, with $3 = bare, no decoration at all.
 expect_motif() {
-  local functions decorations
+  local flags functions decorations
+  flags=$(field_of "$1" _MOTIF_WM_HINTS 1)
   functions=$(field_of "$1" _MOTIF_WM_HINTS 2) decorations=$(field_of "$1" _MOTIF_WM_HINTS 3)
   [ -n "$functions" ] && [ -n "$decorations" ] || fail "$2 has no Motif hints: '$(property "$1" _MOTIF_WM_HINTS)'"
+  (( flags == (kMotifFlagFunctions | kMotifFlagDecorations) )) ||
+    fail "$2's Motif flags are $flags, not functions and decorations"
   for bit in $kMotifFunctionAll $kMotifFunctionClose $kMotifFunctionMinimise $kMotifFunctionMaximise; do
     (( (functions & bit) == 0 )) || fail "$2 offers Motif function $bit (functions $functions)"
   done
@@ -203,6 +208,10 @@ for id in $stacking; do
   (( id == box )) && order+=" box"
 done
 [ "$order" = " main about box" ] || fail "stacked bottom to top as:$order"
+# With all three open, ownership still points from each dialog to its opener only.
+[ -z "$(property "$main" WM_TRANSIENT_FOR)" ] || fail "with all three open, the main window is transient for another"
+expect_owned_by "$about" "the About window" "$main"
+expect_owned_by "$box" "the licence box" "$about"
 if [ -n "$screenshot" ]; then
   # The box is large enough to hide the other two: moved aside, all three show in their order.
   xdotool windowmove --sync "$box" 540 330 || fail "the window manager does not move the licence box"

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cctype>
+#include <clocale>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -65,6 +67,21 @@ class ShownLanguage : public LanguageTest {
     return kEnglish;
   }
 };
+
+// Only the language of messages follows the environment: numbers, times and the character set
+// stay those of the C locale, so the time in the box and the settings file read the same in
+// every language.
+TEST_F(ShownLanguage, OnlyTheLanguageOfMessagesFollowsTheEnvironment) {
+  const char* lang = std::getenv("LANG");
+  ASSERT_NE(lang, nullptr);
+  EXPECT_EQ(std::string(std::setlocale(LC_MESSAGES, nullptr)), lang);
+  for (const int category : {LC_CTYPE, LC_NUMERIC, LC_TIME, LC_COLLATE, LC_MONETARY}) {
+    EXPECT_EQ(std::string(std::setlocale(category, nullptr)), "C") << "category " << category;
+  }
+  std::array<char, 16> number{};
+  std::snprintf(number.data(), number.size(), "%.1f", 1.5);
+  EXPECT_EQ(std::string(number.data()), "1.5");
+}
 
 TEST_F(ShownLanguage, CongratulationBoxWithItsTimeAndButtons) {
   WindowGameHost host;

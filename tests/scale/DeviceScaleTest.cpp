@@ -14,6 +14,7 @@ using Text = std::optional<std::string>;
 constexpr PixelSize kMainClient{303, 309};
 constexpr PixelSize kFrame{4, 28};
 constexpr PixelSize kLargeScreen{3840, 2130};
+constexpr PixelSize kHugeScreen{7680, 4320};  // room for the largest scale
 
 struct Case {
   Text xft_dpi, gdk_scale, tilebloom_scale;
@@ -57,6 +58,9 @@ TEST(DeviceScale, TilebloomScaleThenXftDpiThenGdkScale) {
       {"192", "3", "1", kLargeScreen, 1, "TILEBLOOM_SCALE over both"},
       {"96", {}, "3", kLargeScreen, 3, "TILEBLOOM_SCALE over Xft.dpi"},
       {{}, "1", "2", kLargeScreen, 2, "TILEBLOOM_SCALE over GDK_SCALE"},
+      {{}, {}, "8", kHugeScreen, 8, "the largest scale from TILEBLOOM_SCALE"},
+      {{}, "8", {}, kHugeScreen, 8, "the largest scale from GDK_SCALE"},
+      {"768", {}, {}, kHugeScreen, 8, "the largest scale from Xft.dpi"},
   };
   for (const Case& c : cases) EXPECT_EQ(Choose(c), c.expected) << c.why;
 }

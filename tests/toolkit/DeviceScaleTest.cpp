@@ -120,6 +120,65 @@ TEST_P(DeviceScaleTest, ClicksOnTheFirstAndLastPixelOfATileHitItAndJustOutsideMi
   }
 }
 
+// A window without a title bar draws our own frame, which scales with it: screen pixels are
+// counted from the frame's outer edge, and the License button's first and last screen pixels
+// hit it at every scale while the pixels just outside miss.
+TEST_P(DeviceScaleTest, ClicksInAFramelessWindowHitByWholeBlocksInsideTheScaledFrame) {
+  const int n = GetParam();
+  const ScopedDeviceScale device_scale(n);
+  Window card(tilebloom::testing::SampleWindows::Card());
+  OpenAndSettle(card);
+  ASSERT_EQ(card.DeviceScale(), n);
+  const Box system = ToolkitProbe::SystemBox(card);
+  const Box client = card.ClientBox();
+  // The frame: the system window is the client area plus it on every side, all of it scaled.
+  const int frame = (system.width - client.width * n) / 2;
+  ASSERT_GT(frame, 0);
+  EXPECT_EQ(frame % n, 0);
+  EXPECT_EQ(system.height, client.height * n + 2 * frame);
+
+  constexpr int kLicense = 7;
+  const Box button = card.ControlBox(kLicense);
+  const int first_x = button.x * n;
+  const int first_y = button.y * n;
+  const int last_x = (button.x + button.width) * n - 1;
+  const int last_y = (button.y + button.height) * n - 1;
+  struct Case {
+    int x, y;
+    bool hit;
+  };
+  for (const Case click : {Case{first_x, first_y, true}, Case{last_x, last_y, true}, Case{first_x - 1, first_y, false},
+                           Case{last_x + 1, last_y, false}, Case{first_x, last_y + 1, false}}) {
+    ToolkitDriver::Click(card, click.x, click.y);
+    const std::vector<Event> events = Drain(card);
+    const bool hit = events.size() == 1 && events[0].number == kAccepted && events[0].control == kLicense;
+    EXPECT_EQ(hit, click.hit) << "(" << click.x << ", " << click.y << ") at scale " << n;
+  }
+}
+
+// A window that would not fit the usable area at the desktop's scale takes the largest scale
+// that fits, down to 1: the board (303 by 309 pixels at 1) on a screen 700 by 700.
+TEST_F(ToolkitTest, WindowLowersItsScaleUntilItFitsTheUsableArea) {
+  struct Case {
+    int desktop_scale;
+    PixelSize usable;
+    int expected;
+  };
+  for (const Case c : {Case{3, {700, 700}, 2}, Case{3, {2000, 2000}, 3}, Case{2, {400, 400}, 1}, Case{8, {0, 0}, 8}}) {
+    const ScopedDeviceScale device_scale(c.desktop_scale, c.usable);
+    std::array<std::uint8_t, 16> latches{};
+    Window window(tilebloom::testing::SampleWindows::Board(), latches);
+    OpenAndSettle(window);
+    EXPECT_EQ(window.DeviceScale(), c.expected) << c.desktop_scale << " on " << c.usable.width;
+    const Box system = ToolkitProbe::SystemBox(window);
+    EXPECT_EQ(system.width, 303 * c.expected);
+    if (c.usable.width > 0) {
+      EXPECT_LE(system.width, c.usable.width);
+      EXPECT_LE(system.height, c.usable.height);
+    }
+  }
+}
+
 // Near the screen's right and bottom edges the tooltip moves inwards, at its scaled size.
 TEST_P(DeviceScaleTest, TooltipStaysOnTheScreenNearItsEdge) {
   const int n = GetParam();

@@ -179,6 +179,28 @@ TEST_F(InputTest, SpacePressesTheFocusedButtonOrFlipsTheFocusedTile) {
   EXPECT_TRUE(Drain(window_).empty());
 }
 
+// A held key: the system repeats its key-down. Only a key that moves the focus repeats; a held
+// Space or Enter presses once, as a held click does.
+TEST_F(InputTest, AHeldKeyRepeatsOnlyWhereItMovesTheFocus) {
+  window_.SetFocus(11);
+  ToolkitDriver::HoldKey(Key::Space, 3);
+  std::vector<Event> events = Drain(window_);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].control, 11);
+  EXPECT_EQ(latches_[0], 1);
+  ToolkitDriver::HoldKey(Key::Enter, 3);
+  events = Drain(window_);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].control, 2);  // the default button
+  ToolkitDriver::HoldKey(Key::Tab, 3);
+  ToolkitDriver::Pump();
+  EXPECT_EQ(ToolkitProbe::Focused(window_), 15);
+  ToolkitDriver::HoldKey(Key::Right, 2);
+  ToolkitDriver::Pump();
+  EXPECT_EQ(ToolkitProbe::Focused(window_), 18);
+  EXPECT_TRUE(Drain(window_).empty());
+}
+
 TEST_F(InputTest, EscapeAndTheWindowManagerAskToClose) {
   ToolkitDriver::PressKey(Key::Escape);
   ToolkitDriver::CloseFromWindowManager(window_);

@@ -35,7 +35,7 @@ void PushWindowEvent(const Window& window, Uint8 what) {
   SDL_PushEvent(&event);
 }
 
-void PushKey(SDL_Keycode code, Uint16 mod) {
+void PushKey(SDL_Keycode code, Uint16 mod, int repeats = 0) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
   event.key.state = SDL_PRESSED;
@@ -43,9 +43,34 @@ void PushKey(SDL_Keycode code, Uint16 mod) {
   event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
   event.key.keysym.mod = mod;
   SDL_PushEvent(&event);
+  event.key.repeat = 1;
+  for (int i = 0; i < repeats; ++i) SDL_PushEvent(&event);
+  event.key.repeat = 0;
   event.type = SDL_KEYUP;
   event.key.state = SDL_RELEASED;
   SDL_PushEvent(&event);
+}
+
+SDL_Keycode CodeOf(Key key) {
+  switch (key) {
+    case Key::Tab:
+      return SDLK_TAB;
+    case Key::Enter:
+      return SDLK_RETURN;
+    case Key::Space:
+      return SDLK_SPACE;
+    case Key::Escape:
+      return SDLK_ESCAPE;
+    case Key::Left:
+      return SDLK_LEFT;
+    case Key::Right:
+      return SDLK_RIGHT;
+    case Key::Up:
+      return SDLK_UP;
+    case Key::Down:
+      break;
+  }
+  return SDLK_DOWN;
 }
 
 }  // namespace
@@ -114,35 +139,10 @@ void ToolkitDriver::EndProgram() {
 }
 
 void ToolkitDriver::PressKey(Key key, bool shift, bool alt) {
-  SDL_Keycode code = SDLK_TAB;
-  switch (key) {
-    case Key::Tab:
-      code = SDLK_TAB;
-      break;
-    case Key::Enter:
-      code = SDLK_RETURN;
-      break;
-    case Key::Space:
-      code = SDLK_SPACE;
-      break;
-    case Key::Escape:
-      code = SDLK_ESCAPE;
-      break;
-    case Key::Left:
-      code = SDLK_LEFT;
-      break;
-    case Key::Right:
-      code = SDLK_RIGHT;
-      break;
-    case Key::Up:
-      code = SDLK_UP;
-      break;
-    case Key::Down:
-      code = SDLK_DOWN;
-      break;
-  }
-  PushKey(code, static_cast<Uint16>((shift ? KMOD_LSHIFT : 0) | (alt ? KMOD_LALT : 0)));
+  PushKey(CodeOf(key), static_cast<Uint16>((shift ? KMOD_LSHIFT : 0) | (alt ? KMOD_LALT : 0)));
 }
+
+void ToolkitDriver::HoldKey(Key key, int repeats) { PushKey(CodeOf(key), 0, repeats); }
 
 void ToolkitDriver::PressLetter(char letter, bool alt) {
   const auto code = static_cast<SDL_Keycode>(std::tolower(static_cast<unsigned char>(letter)));

@@ -33,6 +33,8 @@ class ToolkitDriver {
   static void PressKey(Key key, bool shift = false, bool alt = false);
   // A letter or digit key, for access keys.
   static void PressLetter(char letter, bool alt = false);
+  // A key held down: its key-down, then `repeats` more that the system marks as repeats.
+  static void HoldKey(Key key, int repeats);
 
   // Hands injected input to the windows without waiting; runs due tooltips.
   static void Pump();
