@@ -121,7 +121,7 @@ TEST_P(ConcurrentWriterTest, NoKeyOfAWriterIsLostWhileTheProgramEnds) {
     }
     if (!lost.empty()) {
       ++runs_with_losses;
-      if (first_loss.empty()) first_loss = "run " + std::to_string(run) + " lost" + lost + "\n" + contents;
+      if (first_loss.empty()) first_loss.append("run ").append(std::to_string(run)).append(" lost").append(lost);
     }
   }
   EXPECT_EQ(runs_with_losses, 0) << "of " << kRuns << " runs; " << first_loss;

@@ -176,13 +176,13 @@ TEST_F(ProfileFileTest, TemporaryFilesOfKilledRunsAreRemovedAtTheNextSave) {
   const std::string gone = std::to_string(GonePid());
   const std::string own = std::to_string(getpid());
   Write(config_ / "p.ini", "[A]\nk=1\n");
-  const std::vector<std::string> stale = {".p.ini.tmp-" + gone + "-0", ".p.ini.tmp-" + gone + "-17",
-                                          ".p.ini.tmp-1-0", ".p.ini.tmp-" + own + "-0", ".p.ini.tmp-" + own + "-5"};
+  const std::vector<std::string> stale = {".p.ini.tmp-" + gone + "-0", ".p.ini.tmp-" + gone + "-17", ".p.ini.tmp-1-0",
+                                          ".p.ini.tmp-" + own + "-0", ".p.ini.tmp-" + own + "-5"};
   // A writer saving right now holds a lock on its file; another file's, and names that only look
   // alike, stay too.
   const std::string saving = ".p.ini.tmp-" + own + "-9";
-  const std::vector<std::string> kept = {saving, ".other.ini.tmp-" + gone + "-0", ".p.ini.tmp-x-0",
-                                         ".p.ini.tmp-1-", "p.ini.tmp-" + gone + "-0"};
+  const std::vector<std::string> kept = {saving, ".other.ini.tmp-" + gone + "-0", ".p.ini.tmp-x-0", ".p.ini.tmp-1-",
+                                         "p.ini.tmp-" + gone + "-0"};
   for (const std::string& name : stale) Write(config_ / name, "[A]\nk=");
   for (const std::string& name : kept) Write(config_ / name, "x");
   const int writer = open((config_ / saving).c_str(), O_RDONLY | O_CLOEXEC);

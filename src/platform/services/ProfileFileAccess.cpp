@@ -245,8 +245,7 @@ ProfileWrite SwapIfUnchanged(const std::filesystem::path& temporary, const std::
 // no link. An existing file keeps its mode `old_mode`; a new one gets the usual one. The
 // temporary file stays open, and so locked, until it has been renamed or removed.
 ProfileWrite WriteAndRename(const std::filesystem::path& target, std::string_view contents,
-                            std::optional<mode_t> old_mode, const ProfileFileIdentity* read_as,
-                            std::string* replaced) {
+                            std::optional<mode_t> old_mode, const ProfileFileIdentity* read_as, std::string* replaced) {
   std::filesystem::path temporary;
   const FileSizeSignalIgnored no_signal;
   const int fd = CreateTemporary(target, temporary);

@@ -80,8 +80,8 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
   std::vector<std::string> lines = TextWrap::Lines(text, max_text_width, measure);
   if (room.height > 0) {
     const int around_text = kMargin + kMargin + 4 + kButtonHeight + kMargin;
-    CutToLines(lines, static_cast<std::size_t>(std::max((room.height - around_text) / line_height, 1)),
-               max_text_width, measure);
+    CutToLines(lines, static_cast<std::size_t>(std::max((room.height - around_text) / line_height, 1)), max_text_width,
+               measure);
   }
   int text_width = 0;
   for (const std::string& line : lines) text_width = std::max(text_width, measure(line));
