@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,20 +31,6 @@ using platform::testing::Key;
 using platform::testing::ToolkitDriver;
 using platform::testing::ToolkitProbe;
 using tilebloom::testing::SplitAtBars;
-
-// Every language of po/LINGUAS.
-std::vector<std::string> Languages() {
-  std::ifstream file(TILEBLOOM_LINGUAS);
-  std::vector<std::string> languages;
-  for (std::string word; file >> word;) {
-    if (word.starts_with('#')) {
-      std::getline(file, word);
-    } else {
-      languages.push_back(word);
-    }
-  }
-  return languages;
-}
 
 // A label sits inside the button's focus mark, which the painter draws three pixels in.
 constexpr int kLabelInset = 3;

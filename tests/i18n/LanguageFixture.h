@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ProgramTest.h"
 #include "platform/toolkit/Window.h"
@@ -16,6 +18,8 @@ class LanguageTest : public tilebloom::testing::ProgramTest {
   // Reads the language from the environment and the catalogues from beside the built program,
   // as the program does at start-up.
   static void StartTranslation();
+  // Every language of po/LINGUAS.
+  static std::vector<std::string> Languages();
 };
 
 }  // namespace tilebloom::ui

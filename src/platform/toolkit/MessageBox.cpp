@@ -16,6 +16,7 @@
 #include "platform/toolkit/TextWrap.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/Window.h"
+#include "platform/toolkit/WindowLayout.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -39,6 +40,72 @@ std::vector<ButtonChoice> ChoicesFor(MessageButtons buttons) {
   return {{"OK", MessageAnswer::Ok}};
 }
 
+// An empty name asks for the toolkit's own information icon; an unknown name gives none.
+std::shared_ptr<const Image> IconPicture(std::string_view icon) {
+  if (icon.empty()) return {&InformationIcon::Picture(), [](const Image*) {}};
+  if (PictureSource* source = ToolkitContext::Get().Pictures()) return source->Icon(icon, false);
+  return nullptr;
+}
+
+// Where the lines, the icon and the buttons of a box go, in layout pixels.
+struct Arrangement {
+  std::vector<std::string> lines;
+  std::vector<int> line_widths;
+  int line_height = 0;
+  int text_x = 0;
+  int text_y = 0;
+  int buttons_width = 0;
+  int buttons_y = 0;
+  int client_width = 0;
+  int client_height = 0;
+};
+
+// With `fit_screen`, a text too long for the screen is cut, so the box and its buttons stay on it.
+Arrangement Arrange(std::string_view text, const Image* icon_picture, int button_count, bool fit_screen) {
+  // The box is written in the window's own font: the default one of a definition. Lines break
+  // where they break at scale 1; at the program's scale the text is drawn from the font at N
+  // times the size, which is not exactly N times as wide or high, so each line gets the room of
+  // whichever is larger.
+  const FontSpec box_font = WindowDef{}.font;
+  const int scale = ToolkitContext::Get().DeviceScale();
+  const Font* font = ToolkitContext::Get().FontFor(box_font);
+  const Font* drawn = scale > 1 && font != nullptr ? ToolkitContext::Get().FontFor(box_font, scale) : nullptr;
+  const TextWrap::Measure measure = [font](std::string_view line) {
+    return font != nullptr ? font->TextWidth(line) : static_cast<int>(line.size()) * 6;
+  };
+  const TextWrap::Measure drawn_width = [&](std::string_view line) {
+    return std::max(measure(line), drawn != nullptr ? LayoutPixels(drawn->TextWidth(line), scale) : 0);
+  };
+  Arrangement box;
+  box.line_height =
+      std::max(font != nullptr ? font->Height() : 13, drawn != nullptr ? LayoutPixels(drawn->Height(), scale) : 0);
+  box.text_x = icon_picture != nullptr ? kMargin + icon_picture->width + kIconGap : kMargin + 4;
+  const PixelSize room = fit_screen ? MessageBoxRoom(ToolkitContext::Get().UsableArea(), scale) : PixelSize{};
+  const int max_text_width =
+      room.width > 0 ? std::clamp(room.width - box.text_x - kMargin - 4, 1, kMaxTextWidth) : kMaxTextWidth;
+  box.lines = TextWrap::Lines(text, max_text_width, measure);
+  if (room.height > 0) {
+    const int around_text = kMargin + kMargin + 4 + kButtonHeight + kMargin;
+    CutToLines(box.lines, static_cast<std::size_t>(std::max((room.height - around_text) / box.line_height, 1)),
+               max_text_width, measure);
+  }
+  int text_width = 0;
+  for (const std::string& line : box.lines) {
+    box.line_widths.push_back(drawn_width(line));
+    text_width = std::max(text_width, box.line_widths.back());
+  }
+  const int text_height = box.line_height * static_cast<int>(box.lines.size());
+
+  const int icon_size = icon_picture != nullptr ? std::max(icon_picture->height, 32) : 0;
+  const int content_height = std::max(text_height, icon_size);
+  box.text_y = kMargin + (content_height - text_height) / 2;
+  box.buttons_width = button_count * kButtonWidth + (button_count - 1) * kButtonGap;
+  box.client_width = std::max(box.text_x + text_width + kMargin + 4, box.buttons_width + 2 * kMargin);
+  box.buttons_y = kMargin + content_height + kMargin + 4;
+  box.client_height = box.buttons_y + kButtonHeight + kMargin;
+  return box;
+}
+
 // Keeps the list of open boxes right even when the box's loop is left by an exception.
 class OpenBoxGuard {
  public:
@@ -57,48 +124,15 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
     default_button = choices.front().answer;
   }
 
-  // An empty name asks for the toolkit's own information icon; an unknown name gives none.
-  std::shared_ptr<const Image> icon_picture;
-  if (icon.empty()) {
-    icon_picture = std::shared_ptr<const Image>(&InformationIcon::Picture(), [](const Image*) {});
-  } else if (PictureSource* source = ToolkitContext::Get().Pictures()) {
-    icon_picture = source->Icon(icon, false);
-  }
-
-  // The box is written in the window's own font: the default one of a definition.
-  WindowDef def{.caption = std::string(caption), .background = {192, 192, 192}};
-  const Font* font = ToolkitContext::Get().FontFor(def.font);
-  const TextWrap::Measure measure = [font](std::string_view line) {
-    return font != nullptr ? font->TextWidth(line) : static_cast<int>(line.size()) * 6;
-  };
-  const int line_height = font != nullptr ? font->Height() : 13;
-  const int text_x = icon_picture ? kMargin + icon_picture->width + kIconGap : kMargin + 4;
-  // A text too long for the screen is cut, so the box and its buttons stay on it.
-  const PixelSize room = MessageBoxRoom(ToolkitContext::Get().UsableArea(), ToolkitContext::Get().DeviceScale());
-  const int max_text_width =
-      room.width > 0 ? std::clamp(room.width - text_x - kMargin - 4, 1, kMaxTextWidth) : kMaxTextWidth;
-  std::vector<std::string> lines = TextWrap::Lines(text, max_text_width, measure);
-  if (room.height > 0) {
-    const int around_text = kMargin + kMargin + 4 + kButtonHeight + kMargin;
-    CutToLines(lines, static_cast<std::size_t>(std::max((room.height - around_text) / line_height, 1)), max_text_width,
-               measure);
-  }
-  int text_width = 0;
-  for (const std::string& line : lines) text_width = std::max(text_width, measure(line));
-  const int text_height = line_height * static_cast<int>(lines.size());
-
-  const int icon_size = icon_picture ? std::max(icon_picture->height, 32) : 0;
-  const int content_height = std::max(text_height, icon_size);
-  const int text_y = kMargin + (content_height - text_height) / 2;
+  const std::shared_ptr<const Image> icon_picture = IconPicture(icon);
   const int button_count = static_cast<int>(choices.size());
-  const int buttons_width = button_count * kButtonWidth + (button_count - 1) * kButtonGap;
-  const int client_width = std::max(text_x + text_width + kMargin + 4, buttons_width + 2 * kMargin);
-  const int buttons_y = kMargin + content_height + kMargin + 4;
+  WindowDef def{.caption = std::string(caption), .background = {192, 192, 192}};
+  const Arrangement arranged = Arrange(text, icon_picture.get(), button_count, true);
 
   // Control 1 is the icon, the buttons follow, then one text per line; message text shows "&"
   // as it stands. Boxes are placed in pixels once the window is built.
   MessageBoxState state{.caption = std::string(caption),
-                        .lines = lines,
+                        .lines = arranged.lines,
                         .default_button = default_button,
                         .has_icon = icon_picture != nullptr};
   def.controls.push_back({.kind = ControlKind::Image});
@@ -111,24 +145,25 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
     state.buttons.emplace_back(choice.label);
   }
   const int first_line = kFirstButton + button_count;
-  for (const std::string& line : lines) {
+  for (const std::string& line : arranged.lines) {
     def.controls.push_back({.kind = ControlKind::Text, .text = line, .transparent = true, .access_marks = false});
   }
 
   Window box(def);
-  box.SetClientSize(client_width, buttons_y + kButtonHeight + kMargin);
+  box.SetClientSize(arranged.client_width, arranged.client_height);
   if (icon_picture) {
     box.SetPictureImage(kIconControl, icon_picture);
     box.SetControlBox(kIconControl, {kMargin, kMargin, icon_picture->width, icon_picture->height});
   }
-  int x = (client_width - buttons_width) / 2;
+  int x = (arranged.client_width - arranged.buttons_width) / 2;
   for (int i = 0; i < button_count; ++i) {
-    box.SetControlBox(kFirstButton + i, {x, buttons_y, kButtonWidth, kButtonHeight});
+    box.SetControlBox(kFirstButton + i, {x, arranged.buttons_y, kButtonWidth, kButtonHeight});
     x += kButtonWidth + kButtonGap;
   }
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < arranged.lines.size(); ++i) {
     box.SetControlBox(first_line + static_cast<int>(i),
-                      {text_x, text_y + line_height * static_cast<int>(i), measure(lines[i]), line_height});
+                      {arranged.text_x, arranged.text_y + arranged.line_height * static_cast<int>(i),
+                       arranged.line_widths[i], arranged.line_height});
   }
   // Neither Escape nor the window manager ends a box that has no Cancel button.
   box.IgnoreCloseRequests();
@@ -157,6 +192,12 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
   }
   box.Close();
   return answer;
+}
+
+PixelSize MessageBoxSize(std::string_view text, std::string_view icon, MessageButtons buttons) {
+  const Arrangement arranged =
+      Arrange(text, IconPicture(icon).get(), static_cast<int>(ChoicesFor(buttons).size()), false);
+  return {arranged.client_width, arranged.client_height};
 }
 
 }  // namespace tilebloom::platform

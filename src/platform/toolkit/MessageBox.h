@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/toolkit/DeviceScale.h"
+
 namespace tilebloom::platform {
 
 enum class MessageButtons { Ok, YesNo };
@@ -15,5 +17,9 @@ enum class MessageAnswer { Failed = 0, Ok = 1, Yes = 6, No = 7 };
 // Failed.
 MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, std::string_view icon,
                              MessageButtons buttons, MessageAnswer default_button);
+
+// The client area, in layout pixels, that a box with this text takes at the program's scale with
+// its whole text, before any cut to fit the screen.
+PixelSize MessageBoxSize(std::string_view text, std::string_view icon, MessageButtons buttons);
 
 }  // namespace tilebloom::platform

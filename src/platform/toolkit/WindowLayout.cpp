@@ -30,6 +30,10 @@ std::pair<std::string, int> LabelOf(const ControlDef& def) {
 
 }  // namespace
 
+int LayoutPixels(int device_pixels, int scale) {
+  return scale <= 1 ? device_pixels : (device_pixels + scale - 1) / scale;
+}
+
 bool Contains(const Box& box, int x, int y) {
   return x >= box.x && y >= box.y && x < box.x + box.width && y < box.y + box.height;
 }
@@ -81,10 +85,13 @@ Control& WindowLayout::Add(int number, const ControlDef& def) {
 
   Box box{units_.ToPixelsX(def.x), units_.ToPixelsY(def.y), units_.ToPixelsX(def.width), units_.ToPixelsY(def.height)};
   const bool text_sized = def.kind == ControlKind::Text;
-  // Without any font a text keeps about the box it would have, so a link over it stays clickable.
-  const int label_width = font != nullptr ? font->TextWidth(control.Label())
-                                          : static_cast<int>(control.Label().size()) * units_.AverageCharWidth();
-  const int line_height = font != nullptr ? font->Height() : units_.CharHeight();
+  // A text's natural size is what the font it is drawn with covers at the window's scale: that
+  // font is not exactly N times as wide as the scale-1 one. Without any font a text keeps about
+  // the box it would have, so a link over it stays clickable.
+  const Font* drawn = control.DeviceFont(scale_);
+  const int label_width = drawn != nullptr ? LayoutPixels(drawn->TextWidth(control.Label()), scale_)
+                                           : static_cast<int>(control.Label().size()) * units_.AverageCharWidth();
+  const int line_height = drawn != nullptr ? LayoutPixels(drawn->Height(), scale_) : units_.CharHeight();
   const std::shared_ptr<const Image>& picture = control.Picture();
   if (def.width == kNatural) box.width = text_sized ? label_width : (picture ? picture->width : 0);
   if (def.height == kNatural) box.height = text_sized ? line_height : (picture ? picture->height : 0);

@@ -48,6 +48,9 @@ class WindowLayout {
   std::vector<Control> controls_;
 };
 
+// Device pixels at a scale as layout pixels, rounded up: the room a text drawn at that scale takes.
+int LayoutPixels(int device_pixels, int scale);
+
 // True when the client pixel (x, y) lies in `box`.
 bool Contains(const Box& box, int x, int y);
 
