@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, EnterPressesTheInvisibleButtonUnlessAButtonHasTheFocusAnd
 }
 
 // The first Tab after start-up shows where the focus went: on the first button of the bar, with
-// the dotted mark on the screen.
+// the dotted mark, which inverts what it covers, on the screen.
 TEST_F(MainWindowTest, FirstTabPutsTheFocusMarkOnAVisibleButton) {
   platform::Image before;
   PlayMain({
@@ -180,11 +180,11 @@ TEST_F(MainWindowTest, FirstTabPutsTheFocusMarkOnAVisibleButton) {
         ASSERT_GE(box.y, 0);
         ASSERT_LE(box.x + box.width, after.width);
         ASSERT_LE(box.y + box.height, after.height);
-        // The mark's dots along the button's top, two pixels in, where the bar showed none.
+        // The mark's dots along the button's top, two pixels in: the bar's pixels there inverted.
         int dots = 0;
         for (int x = box.x + 2; x < box.x + box.width - 2; ++x) {
-          const bool dark = (after.At(x, box.y + 2) & 0xFFFFFF) == 0;
-          dots += dark && after.At(x, box.y + 2) != before.At(x, box.y + 2) ? 1 : 0;
+          const std::uint32_t under = before.At(x, box.y + 2) & 0xFFFFFF;
+          dots += (after.At(x, box.y + 2) & 0xFFFFFF) == (under ^ 0xFFFFFFu) ? 1 : 0;
         }
         EXPECT_GE(dots, (box.width - 4) / 3);
         ToolkitDriver::PressKey(Key::Escape);

@@ -146,5 +146,79 @@ TEST_F(MainWindowScaleTest, ArrowKeysMoveTheFocusAcrossTheGridAndTheButtonRow) {
   PlayMain(std::move(steps));
 }
 
+// How a frame with a focus mark differs from the same frame without it.
+struct MarkChanges {
+  int changed = 0;       // pixels that differ
+  int outside = 0;       // of them, outside the focused control's box
+  int not_inverted = 0;  // of them, not the opposite colour of the pixel under the mark
+};
+
+MarkChanges CompareMarked(const platform::Image& unmarked, const platform::Image& marked, const platform::Box& box,
+                          int scale) {
+  MarkChanges changes;
+  for (int y = 0; y < marked.height; ++y) {
+    for (int x = 0; x < marked.width; ++x) {
+      const std::uint32_t under = unmarked.At(x, y) & 0xFFFFFF;
+      const std::uint32_t now = marked.At(x, y) & 0xFFFFFF;
+      if (now == under) continue;
+      ++changes.changed;
+      const bool inside = x >= box.x * scale && x < (box.x + box.width) * scale && y >= box.y * scale &&
+                          y < (box.y + box.height) * scale;
+      if (!inside) ++changes.outside;
+      if (now != (under ^ 0xFFFFFFu)) ++changes.not_inverted;
+    }
+  }
+  return changes;
+}
+
+// The focus mark inverts every pixel it covers, so it shows as well on the black tile of the
+// colour set as on the yellow one and on the card back; it changes nothing outside the focused
+// tile, so at scale 1 the rest of the frame stays the reference picture.
+TEST_F(MainWindowScaleTest, FocusMarkInvertsThePixelsUnderItOnDarkAndLightTiles) {
+  constexpr int kBackTile = kFirstTile + 15;
+  constexpr int kBlackTile = kFirstTile;
+  constexpr int kYellowTile = kFirstTile + 1;
+  for (const int scale : {1, 2}) {
+    const platform::ScopedDeviceScale device_scale(scale);
+    PlayMain({[&] {
+      // The first arrow key shows the mark; the focus on the panel hides it again.
+      ToolkitDriver::PressKey(Key::Down);
+      ToolkitDriver::Pump();
+      ASSERT_TRUE(ToolkitProbe::FocusMarkShown(Main()));
+      Main().SetFocus(1);
+      ASSERT_FALSE(ToolkitProbe::FocusMarkShown(Main()));
+      if (scale == 1) {
+        EXPECT_EQ(RowHashes(Main().Snapshot()), ReferenceRows()) << "the frame without the mark";
+      }
+      Main().SetPicture(kBlackTile, "~8.bmp");
+      Main().SetPicture(kYellowTile, "~4.bmp");
+      const platform::Image unmarked = Main().Snapshot();
+      ASSERT_EQ(unmarked.At(Main().ControlBox(kBlackTile).x * scale + 30 * scale,
+                            Main().ControlBox(kBlackTile).y * scale + 30 * scale) &
+                    0xFFFFFF,
+                0u);
+
+      std::vector<int> marked_pixels;
+      for (const int tile : {kBackTile, kBlackTile, kYellowTile}) {
+        Main().SetFocus(tile);
+        ASSERT_TRUE(ToolkitProbe::FocusMarkShown(Main()));
+        const platform::Image marked = Main().Snapshot();
+        const platform::Box box = Main().ControlBox(tile);
+        const auto [changed, outside, not_inverted] = CompareMarked(unmarked, marked, box, scale);
+        // Every other pixel of the outline three pixels inside the tile, each an N x N block.
+        const int outline = 2 * (box.width - 7) + 2 * (box.height - 7);
+        EXPECT_GE(changed, (outline / 2) * scale * scale) << "tile " << tile << " at scale " << scale;
+        EXPECT_EQ(outside, 0) << "tile " << tile << " at scale " << scale;
+        EXPECT_EQ(not_inverted, 0) << "tile " << tile << " at scale " << scale;
+        marked_pixels.push_back(changed);
+      }
+      // The same mark on every background: none of its pixels is lost on a dark face.
+      EXPECT_EQ(marked_pixels[1], marked_pixels[0]) << "the black tile, at scale " << scale;
+      EXPECT_EQ(marked_pixels[2], marked_pixels[0]) << "the yellow tile, at scale " << scale;
+      ToolkitDriver::PressKey(Key::Escape);
+    }});
+  }
+}
+
 }  // namespace
 }  // namespace tilebloom::ui

@@ -113,21 +113,26 @@ TEST_F(LooksTest, TileOffIsRaisedAndOnIsSunkenWithDitherAndAShiftedPicture) {
 
 TEST_F(LooksTest, FocusMarkIsADottedRectangleInsideTheFocusedControlOnceTheKeyboardIsUsed) {
   const Box box = window_.ControlBox(11);
-  auto dots_on_top_line = [&](const Image& shot) {
+  // Dots of the mark: pixels of the line three in that are the inverse of the unmarked ones.
+  auto dots_on_top_line = [&](const Image& shot, const Image& unmarked) {
     int dots = 0;
-    for (int x = box.x + 3; x < box.x + box.width - 3; ++x) dots += PixelAt(shot, x, box.y + 3) == kBlack ? 1 : 0;
+    for (int x = box.x + 3; x < box.x + box.width - 3; ++x) {
+      const std::uint32_t under = PixelAt(unmarked, x, box.y + 3);
+      dots += PixelAt(shot, x, box.y + 3) == (under ^ 0xFFFFFFu) ? 1 : 0;
+    }
     return dots;
   };
   window_.SetFocus(11);
   window_.Redisplay();
-  EXPECT_EQ(dots_on_top_line(window_.Snapshot()), 0);  // no mark before the keyboard is used
+  const Image unmarked = window_.Snapshot();
+  EXPECT_EQ(dots_on_top_line(unmarked, unmarked), 0);  // no mark before the keyboard is used
   window_.SetFocus(10);
   ToolkitDriver::PressKey(Key::Tab);
   ToolkitDriver::Pump();
   ASSERT_EQ(window_.Focus(), 11);
   window_.Redisplay();
   const Image shot = window_.Snapshot();
-  const int dots = dots_on_top_line(shot);
+  const int dots = dots_on_top_line(shot, unmarked);
   EXPECT_GE(dots, (box.width - 6) / 2 - 1);
   EXPECT_LE(dots, (box.width - 6) / 2 + 1);
   EXPECT_NE(PixelAt(shot, box.x + 3, box.y + 3), PixelAt(shot, box.x + 4, box.y + 3));

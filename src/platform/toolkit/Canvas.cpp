@@ -1,4 +1,4 @@
-// Plain pixel painting: fills, bevel edges, dither, dotted focus marks and alpha blending.
+// Plain pixel painting: fills, bevel edges, dither, inverted focus marks and alpha blending.
 #include "platform/toolkit/Canvas.h"
 
 #include <algorithm>
@@ -71,7 +71,13 @@ Box Canvas::ToDevice(const Box& box) const {
 void Canvas::SetClip(const Box& clip) { clip_ = Intersect(ToDevice(clip), {0, 0, view_.width, view_.height}); }
 void Canvas::ResetClip() { clip_ = {0, 0, view_.width, view_.height}; }
 
-void Canvas::Put(int x, int y, std::uint32_t colour) { Fill({x, y, 1, 1}, colour); }
+void Canvas::Invert(const Box& box) {
+  const Box area = Intersect(ToDevice(box), clip_);
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    std::uint32_t* row = Row(y);
+    for (int x = area.x; x < area.x + area.width; ++x) row[x] ^= 0x00FFFFFFu;
+  }
+}
 
 void Canvas::Fill(const Box& box, std::uint32_t colour) { FillDevice(ToDevice(box), colour); }
 
@@ -103,14 +109,14 @@ void Canvas::Dither(const Box& box, std::uint32_t even, std::uint32_t odd) {
   }
 }
 
-void Canvas::DottedRect(const Box& box, std::uint32_t colour) {
+void Canvas::InvertedDottedRect(const Box& box) {
   if (box.width <= 0 || box.height <= 0) return;
   const int right = box.x + box.width - 1;
   const int bottom = box.y + box.height - 1;
   // Walk the outline once round and mark every second step, so the dots never double up.
   int step = 0;
   auto dot = [&](int x, int y) {
-    if ((step++ & 1) == 0) Put(x, y, colour);
+    if ((step++ & 1) == 0) Invert({x, y, 1, 1});
   };
   for (int x = box.x; x < right; ++x) dot(x, box.y);
   for (int y = box.y; y < bottom; ++y) dot(right, y);

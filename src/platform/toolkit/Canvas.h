@@ -56,8 +56,9 @@ class Canvas {
   void Edge(const Box& box, std::uint32_t top_left, std::uint32_t bottom_right);
   // Alternating pixels of two colours, anchored to the canvas so neighbours line up.
   void Dither(const Box& box, std::uint32_t even, std::uint32_t odd);
-  // Every other pixel of a rectangle's outline: the keyboard focus mark.
-  void DottedRect(const Box& box, std::uint32_t colour);
+  // Every other pixel of a rectangle's outline inverted: the keyboard focus mark, which shows on
+  // any background because it turns each pixel it covers into its opposite.
+  void InvertedDottedRect(const Box& box);
   // Draws a picture with its alpha at (x, y), each of its pixels a block of the scale.
   void Blend(const Image& picture, int x, int y);
 
@@ -66,7 +67,8 @@ class Canvas {
   void BlendDevice(const Image& picture, int x, int y);
 
  private:
-  void Put(int x, int y, std::uint32_t colour);
+  // Each pixel of a box (layout pixels) turned into its opposite colour.
+  void Invert(const Box& box);
   Box ToDevice(const Box& box) const;
   std::uint32_t* Row(int y) const { return view_.pixels + (static_cast<std::ptrdiff_t>(y) * view_.stride); }
 

@@ -79,7 +79,7 @@ void ControlPainter::PushButton(const ControlLook& control) {
     inside = Inset(box, 2);
   }
   Content(control, inside, shift);
-  if (control.focus_mark) canvas_.DottedRect(Inset(box, 2), kWindowText);
+  if (control.focus_mark) canvas_.InvertedDottedRect(Inset(box, 2));
 }
 
 void ControlPainter::CheckPicture(const ControlLook& control) {
@@ -99,7 +99,7 @@ void ControlPainter::CheckPicture(const ControlLook& control) {
     Raised(canvas_, box);
   }
   Content(control, inside, in ? 1 : 0);
-  if (control.focus_mark) canvas_.DottedRect(Inset(box, 3), kWindowText);
+  if (control.focus_mark) canvas_.InvertedDottedRect(Inset(box, 3));
 }
 
 void ControlPainter::Content(const ControlLook& control, const Box& inside, int shift) {
