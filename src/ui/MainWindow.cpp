@@ -5,14 +5,23 @@
 
 #include "app/Globals.h"
 #include "game/Game.h"
+#include "platform/toolkit/MessageBox.h"
+#include "platform/toolkit/ProgramScale.h"
 #include "platform/toolkit/Window.h"
 #include "ui/AboutWindow.h"
+#include "ui/AboutWindowDefinition.h"
 #include "ui/MainWindowDefinition.h"
+#include "ui/MakerDetails.h"
 #include "ui/WindowGameHost.h"
 
 namespace tilebloom::ui {
 
 void Main() {
+  // Every window at one scale: the largest at which the main window, About and the licence box,
+  // the tallest of the message boxes, all fit the screen.
+  platform::FitProgramScale(MainWindowDefinition());
+  platform::FitProgramScale(AboutWindowDefinition());
+  platform::FitProgramScale(platform::MessageBoxSize(kLicenseText, "", platform::MessageButtons::Ok));
   WindowGameHost host;
   game::Game game(host);  // the Board starts cleared
   platform::Window window(MainWindowDefinition(), game.TileLatches());

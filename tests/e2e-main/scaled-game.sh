@@ -4,7 +4,8 @@
 # with the arrow keys and Space only (the win's box answered with Right and Space).
 # Usage: scaled-game.sh PROGRAM PICTURE_FOLDER
 #   PICTURE_FOLDER holds back.bmp and the Color Tiles pictures 1.bmp to 8.bmp the program carries.
-# Needs DISPLAY (tests/support/with-xvfb with a 1024x768 screen at 96 dpi and no window manager),
+# Needs DISPLAY (tests/support/with-xvfb with a 1024x900 screen at 96 dpi and no window manager:
+# every window, the licence box too, fits it at scale 2),
 # xprop, xdotool, xwininfo and ImageMagick.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +17,7 @@ pictures=$(realpath "${2:?picture folder}")
 [ -x "$program" ] || fail "no program at $program"
 [ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: run this under tests/support/with-xvfb"
 
-readonly kScale=2 kScreenW=1024 kScreenH=768
+readonly kScale=2 kScreenW=1024 kScreenH=900
 readonly kClientW=$(( 303 * kScale )) kClientH=$(( 309 * kScale ))
 readonly kLeft=$(( (kScreenW - kClientW) / 2 )) kTop=$(( (kScreenH - kClientH) / 2 ))
 # shellcheck source=SCRIPTDIR/game-lib.sh

@@ -6,13 +6,16 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MainWindowFixture.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "platform/toolkit/ToolkitContext.h"
+#include "ui/AboutWindowDefinition.h"
 #include "ui/MainWindowDefinition.h"
+#include "ui/MakerDetails.h"
 
 namespace tilebloom::ui {
 namespace {
@@ -218,6 +221,43 @@ TEST_F(MainWindowScaleTest, FocusMarkInvertsThePixelsUnderItOnDarkAndLightTiles)
       ToolkitDriver::PressKey(Key::Escape);
     }});
   }
+}
+
+// Every window at one scale: asked for 2 on a 1024 x 768 screen, where the licence box would not
+// fit at 2, the main window, About and the licence box all open at the scale where all three fit,
+// the licence box with its whole text.
+TEST_F(MainWindowScaleTest, LicenseBoxOpensAtTheScaleOfTheWindowsBelowIt) {
+  const platform::ScopedDeviceScale device_scale(2, {1024, 768});
+  int main_scale = 0;
+  int about_scale = 0;
+  PlayMain({
+      [&] {
+        main_scale = Main().DeviceScale();
+        ClickControl(kAboutButton);
+      },
+      [&] {
+        platform::Window* about = ToolkitProbe::TopWindow();
+        ASSERT_NE(about, nullptr);
+        ASSERT_NE(about, &Main());
+        about_scale = about->DeviceScale();
+        ClickCentre(*about, kLicenseButton);
+      },
+      [&] {
+        const auto box = ToolkitProbe::OpenMessageBox();
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->window->DeviceScale(), about_scale);
+        const platform::Box client = box->window->ClientBox();
+        EXPECT_LE(client.height * box->window->DeviceScale(), 768) << "the licence box fits the screen";
+        // Whole, not cut to fit: its last line is the licence's last line.
+        ASSERT_FALSE(box->lines.empty());
+        const std::string_view last_line = kLicenseText.substr(kLicenseText.rfind('|') + 1);
+        EXPECT_EQ(box->lines.back(), last_line);
+        ToolkitDriver::PressKey(Key::Enter);
+      },
+      [] { ToolkitDriver::PressKey(Key::Escape); },
+      [] { ToolkitDriver::PressKey(Key::Escape); },
+  });
+  EXPECT_EQ(about_scale, main_scale);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ target_sources(tilebloom_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InformationIcon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxFit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramScale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextWrap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Toolkit.cpp
