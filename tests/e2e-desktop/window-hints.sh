@@ -27,7 +27,7 @@ readonly kMainTitle='Tilebloom [© 2026 The Tilebloom Authors]'
 # The flags say which fields count: a window manager ignores a field whose flag is not set.
 readonly kMotifFlagFunctions=0x1 kMotifFlagDecorations=0x2
 readonly kMotifFunctionAll=0x1 kMotifFunctionMinimise=0x8 kMotifFunctionMaximise=0x10 kMotifFunctionClose=0x20
-readonly kMotifDecorBorder=0x2 kMotifDecorTitle=0x8
+readonly kMotifDecorBorder=0x2 kMotifDecorTitle=0x8 kMotifDecorMenu=0x10
 # The program's icon in every window's icon list: the desktop entry's icon serves larger views.
 readonly kIconSizes='16x16 24x24 32x32 48x48 64x64 128x128'
 
@@ -108,7 +108,8 @@ sdl_image_loaded() { grep -q 'libSDL2_image' "/proc/$program_pid/maps"; }
 frame_of() { property "$1" _NET_FRAME_EXTENTS | tr -d ','; }
 
 # Checks the Motif hints of window $1 ($2 names it): move is its only function; with $3 = framed,
-# a border and a title bar and no other decoration, with $3 = bare, no decoration at all.
+# a border and a title bar with its window-menu button (where some window managers show the
+# program's icon) and no other decoration, with $3 = bare, no decoration at all.
 expect_motif() {
   local flags functions decorations
   flags=$(field_of "$1" _MOTIF_WM_HINTS 1)
@@ -120,8 +121,8 @@ expect_motif() {
     (( (functions & bit) == 0 )) || fail "$2 offers Motif function $bit (functions $functions)"
   done
   if [ "$3" = framed ]; then
-    (( decorations == (kMotifDecorBorder | kMotifDecorTitle) )) ||
-      fail "$2's decorations are $decorations, not border and title bar only"
+    (( decorations == (kMotifDecorBorder | kMotifDecorTitle | kMotifDecorMenu) )) ||
+      fail "$2's decorations are $decorations, not border, title bar and its window-menu button only"
   else
     (( decorations == 0 )) || fail "$2's decorations are $decorations, not none"
   fi
@@ -197,6 +198,11 @@ expect_owned_by "$box" "the licence box" "$about"
 read -r left right top bottom <<<"$(frame_of "$box")"
 [ -n "$top" ] && (( top > left )) || fail "the licence box has no title bar: frame '$left $right $top $bottom'"
 expect_icon_sizes "$box" "the licence box"
+for window in "$main" "$box"; do
+  xprop -id "$window" WM_HINTS | grep -q 'bitmap id # to use for icon' &&
+    xprop -id "$window" WM_HINTS | grep -q 'bitmap id # of mask for icon' ||
+    fail "window $window's WM_HINTS carries no icon pixmap and mask: $(xprop -id "$window" WM_HINTS)"
+done
 note "licence box: a framed modal dialog of the About window"
 
 # The window manager stacks them as they were opened: the box on top, the main window lowest.

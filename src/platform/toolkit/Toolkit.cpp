@@ -15,6 +15,7 @@
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/VideoStart.h"
 #include "platform/toolkit/X11ErrorGuard.h"
+#include "platform/toolkit/X11IconPixmap.h"
 #include "platform/toolkit/X11Screen.h"
 
 namespace tilebloom::platform {
@@ -115,6 +116,7 @@ bool StartWindowing() {
 
 void StopWindowing() {
   if (!started) return;
+  ReleaseIconPixmaps();  // while the connection they belong to is still open
   ToolkitContext::Get().ClearFonts();
   TTF_Quit();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -17,6 +17,7 @@
 
 #include "platform/toolkit/PictureSource.h"
 #include "platform/toolkit/ToolkitContext.h"
+#include "platform/toolkit/X11IconPixmap.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -34,6 +35,7 @@ constexpr long kMwmHintsDecorations = 1L << 1;
 constexpr long kMwmFunctionMove = 1L << 2;
 constexpr long kMwmDecorBorder = 1L << 1;
 constexpr long kMwmDecorTitle = 1L << 3;
+constexpr long kMwmDecorMenu = 1L << 4;
 
 struct MotifWmHints {
   long flags = 0;
@@ -65,15 +67,16 @@ void SetAtoms(const X11Target& x, const char* property, const std::vector<Atom>&
                   reinterpret_cast<const unsigned char*>(values.data()), static_cast<int>(values.size()));
 }
 
-// A fixed frame with a title bar but no close, minimise or maximise function and no window
-// menu; a window without a caption gets no decorations at all. Moving stays allowed. The
-// window manager's close request still arrives where one sends it regardless, and the toolkit
-// treats it as it always has.
+// A fixed frame with a title bar but no close, minimise or maximise function; a window without a
+// caption gets no decorations at all. Moving stays allowed. The title bar keeps its window-menu
+// button: IceWM and xfwm4 draw the program's icon there and nowhere else in the title bar, and its
+// menu offers only the functions above. The window manager's close request still arrives where
+// one sends it regardless, and the toolkit treats it as it always has.
 void SetFrame(const X11Target& x, bool has_caption) {
   MotifWmHints hints;
   hints.flags = kMwmHintsFunctions | kMwmHintsDecorations;
   hints.functions = kMwmFunctionMove;
-  hints.decorations = has_caption ? kMwmDecorBorder | kMwmDecorTitle : 0;
+  hints.decorations = has_caption ? kMwmDecorBorder | kMwmDecorTitle | kMwmDecorMenu : 0;
   const Atom atom = Intern(x.display, "_MOTIF_WM_HINTS");
   XChangeProperty(x.display, x.window, atom, atom, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&hints),
                   sizeof(hints) / sizeof(long));
@@ -123,6 +126,8 @@ void SetIcon(const X11Target& x) {
     values.push_back(static_cast<unsigned long>(image->width));
     values.push_back(static_cast<unsigned long>(image->height));
     values.insert(values.end(), image->pixels.begin(), image->pixels.end());
+    // Some window managers read only WM_HINTS' icon pixmap, of this size.
+    if (image->width == 32 && image->height == 32) SetIconPixmap(x.display, x.window, *image);
   }
   if (values.empty()) return;
   XChangeProperty(x.display, x.window, Intern(x.display, "_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
