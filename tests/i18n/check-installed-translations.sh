@@ -40,7 +40,7 @@ mkdir -m 700 "$work/runtime"
 mkdir -p "$work/usr/bin" "$work/usr/share"
 cp "$prefix/games/tilebloom" "$work/usr/bin/tilebloom"
 ln -s "$(realpath "$prefix/share/locale")" "$work/usr/share/locale"
-german="tilebloom: kann keine Anzeige öffnen; Tilebloom braucht eine grafische Oberfläche."
+german="tilebloom: Bildschirm kann nicht geöffnet werden; Tilebloom braucht eine grafische Oberfläche."
 for program in "$prefix/games/tilebloom" "$work/usr/bin/tilebloom"; do
   said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u LC_ALL -u LC_MESSAGES -u LANGUAGE \
     LANG=de_DE.UTF-8 SDL_AUDIODRIVER=dummy HOME="$work" XDG_CONFIG_HOME="$work/config" \

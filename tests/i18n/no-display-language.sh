@@ -32,8 +32,8 @@ expect() {
 english="tilebloom: cannot open a display; Tilebloom needs a graphical desktop."
 expect "$english" LANG=C
 expect "$english" LANG=C LANGUAGE=de
-expect "tilebloom: kann keine Anzeige öffnen; Tilebloom braucht eine grafische Oberfläche." LANG=de_DE.UTF-8
-expect "tilebloom: impossible d'ouvrir un écran ; Tilebloom a besoin d'un bureau graphique." LANG=fr_FR.UTF-8
+expect "tilebloom: Bildschirm kann nicht geöffnet werden; Tilebloom braucht eine grafische Oberfläche." LANG=de_DE.UTF-8
+expect "tilebloom: impossible d'ouvrir un écran ; Tilebloom a besoin d'un bureau graphique." LANG=fr_FR.UTF-8
 expect "tilebloom: não foi possível abrir uma tela; o Tilebloom precisa de um ambiente gráfico." \
   LANG=de_DE.UTF-8 LANGUAGE=pt_BR
 expect "$english" LANG=de_DE.UTF-8 LANGUAGE=sv
