@@ -104,10 +104,10 @@ Font* FontCache::Get(const FontSpec& wanted, int dpi, int scale) {
   return nullptr;
 }
 
-void FontCache::Clear() {
+void FontCache::Clear(bool finish_fontconfig) {
   fonts_.clear();
   files_.clear();
-  FcFini();  // fontconfig's own tables; it sets itself up again on the next lookup
+  if (finish_fontconfig) FcFini();  // fontconfig's own tables; it sets itself up again on the next lookup
 }
 
 }  // namespace tilebloom::platform

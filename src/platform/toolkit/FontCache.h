@@ -17,7 +17,9 @@ class FontCache {
   // The font a definition asks for, at a resolution and `scale` times its pixel size; null when
   // no face can be opened. The font lives until Clear.
   Font* Get(const FontSpec& wanted, int dpi, int scale = 1);
-  void Clear();
+  // Closes every font; with `finish_fontconfig`, fontconfig's own tables go too, which is only
+  // safe while nothing else in the process holds on to them.
+  void Clear(bool finish_fontconfig = true);
 
  private:
   std::map<std::tuple<std::string, bool, bool>, std::string> files_;

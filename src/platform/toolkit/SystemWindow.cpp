@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
+#include "platform/toolkit/DisplayPlacement.h"
+#include "platform/toolkit/DisplaySystem.h"
 #include "platform/toolkit/WindowSurface.h"
 #include "platform/toolkit/X11WindowHints.h"
 
@@ -12,18 +12,26 @@ namespace tilebloom::platform {
 
 bool SystemWindow::Create(const std::string* caption, const std::string& name, int width, int height,
                           const SystemWindow* owner) {
-  SDL_Rect bounds{0, 0, 1024, 768};
-  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) SDL_GetDisplayBounds(0, &bounds);
-  const int x = bounds.x + std::max(0, (bounds.w - width) / 2);
-  const int y = bounds.y + std::max(0, (bounds.h - height) / 2);
+  // The main window opens on the primary display; a window over another one opens over the
+  // display that holds that one, where the player is looking.
+  const int display = owner != nullptr ? DisplayOf(owner->window_) : 0;
+  const Box place = CentredIn(UsableArea(display), width, height);
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (caption == nullptr) flags |= SDL_WINDOW_BORDERLESS;
-  window_ = SDL_CreateWindow(caption != nullptr ? caption->c_str() : "", x, y, width, height, flags);
+  // A renderer draws the window (OpenGL, made with the window rather than by remaking it), and
+  // the window is sized in points, each `points_` pixels on the compositor's dense screen.
+  points_ = 1;
+  if (PresentsThroughRenderer()) {
+    flags |= SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    points_ = CompositorScale();
+  }
+  window_ = SDL_CreateWindow(caption != nullptr ? caption->c_str() : "", place.x, place.y,
+                             (width + points_ - 1) / points_, (height + points_ - 1) / points_, flags);
   if (window_ == nullptr) return false;
   id_ = SDL_GetWindowID(window_);
-  if (owner != nullptr && owner->window_ != nullptr) {
-    SDL_SetWindowModalFor(window_, owner->window_);  // only a hint to the window manager; we enforce it ourselves
-  }
+  owner_ = owner != nullptr ? owner->window_ : nullptr;
+  // Only a hint to the window manager; we enforce it ourselves. Wayland takes it once shown.
+  if (owner_ != nullptr && !PresentsThroughRenderer()) SDL_SetWindowModalFor(window_, owner_);
   ApplyWindowHints(window_, owner != nullptr ? owner->window_ : nullptr, caption != nullptr,
                    caption != nullptr ? *caption : name);
   return true;
@@ -33,13 +41,17 @@ void SystemWindow::Show() {
   if (window_ == nullptr || shown_) return;
   shown_ = true;
   SDL_ShowWindow(window_);
+  // Wayland names a dialog's parent on the window shown, which it then keeps above the parent.
+  if (owner_ != nullptr && PresentsThroughRenderer()) SDL_SetWindowModalFor(window_, owner_);
   SDL_RaiseWindow(window_);
 }
 
 void SystemWindow::Destroy() {
   if (window_ == nullptr) return;
+  WindowSurface::Release(window_);
   SDL_DestroyWindow(window_);
   window_ = nullptr;
+  owner_ = nullptr;
   id_ = 0;
   shown_ = false;
 }
@@ -49,8 +61,6 @@ void SystemWindow::Raise(bool keyboard) {
   SDL_RaiseWindow(window_);
   if (keyboard) SDL_SetWindowInputFocus(window_);
 }
-
-void SystemWindow::Position(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
 
 std::optional<PixelView> SystemWindow::Client(int frame, int scale, int width, int height) const {
   return WindowSurface::Client(window_, frame, scale, width, height);

@@ -12,6 +12,7 @@
 #include "platform/services/Translate.h"
 #include "platform/toolkit/DeviceScale.h"
 #include "platform/toolkit/DeviceScaleReader.h"
+#include "platform/toolkit/DisplaySystem.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/VideoStart.h"
 #include "platform/toolkit/X11ErrorGuard.h"
@@ -67,6 +68,13 @@ void ChooseDeviceScale() {
   PixelSize usable;
   SDL_Rect bounds;
   if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) usable = {bounds.w, bounds.h};
+  if (PresentsThroughRenderer()) {
+    // A compositor gives each window as many pixels per point as its screen has: that is the
+    // scale, and the room is counted in pixels too.
+    const int scale = CompositorScale();
+    ToolkitContext::Get().SetDeviceScale(scale, {usable.width * scale, usable.height * scale});
+    return;
+  }
   // Each window is lowered further to fit the usable area when it is built.
   ToolkitContext::Get().SetDeviceScale(ChooseScale(ReadScaleSettings()), usable);
 }
@@ -86,6 +94,7 @@ bool StartWindowing() {
   // Before SDL's X11 driver starts: it restores the handler it found when it shuts down, which
   // is exactly when the stale wakeup error surfaces.
   IgnoreStaleWakeupErrors();
+  ChooseDisplaySystem();
   failure = Failure::NoDisplay;
   if (StartVideoSubsystem() != 0) return false;
   if (OnlyInvisibleDriver()) {
@@ -106,10 +115,13 @@ bool StartWindowing() {
     return false;
   }
   failure = Failure::None;
+  ReadCompositorScale();
   ChooseDeviceScale();
   // A scaled desktop reports its density, and the device scale already answers for it: the
-  // layout stays that of the classic 96 dpi, enlarged whole.
-  ToolkitContext::Get().SetDpi(ToolkitContext::Get().DeviceScale() > 1 ? 96 : ReadDpi());
+  // layout stays that of the classic 96 dpi, enlarged whole. A compositor's scale is all it
+  // says of density; the size it reports for a screen is often a guess.
+  const bool scaled = ToolkitContext::Get().DeviceScale() > 1 || PresentsThroughRenderer();
+  ToolkitContext::Get().SetDpi(scaled ? 96 : ReadDpi());
   started = true;
   return true;
 }
@@ -117,7 +129,9 @@ bool StartWindowing() {
 void StopWindowing() {
   if (!started) return;
   ReleaseIconPixmaps();  // while the connection they belong to is still open
-  ToolkitContext::Get().ClearFonts();
+  // On Wayland the decorations' text (libdecor) keeps fontconfig's caches to the end, and
+  // fontconfig aborts when its tables are torn down under them.
+  ToolkitContext::Get().ClearFonts(!PresentsThroughRenderer());
   TTF_Quit();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   started = false;

@@ -72,8 +72,8 @@ class ToolkitContext {
   // The scale for a window whose client area is `client` layout pixels, with our own frame of
   // `own_frame` pixels around it (0 for a window with a title bar).
   int ScaleFor(const PixelSize& client, int own_frame) const;
-  // Forgets every open font, at the end of the windowing layer.
-  void ClearFonts() { fonts_.Clear(); }
+  // Forgets every open font, at the end of the windowing layer; see FontCache::Clear.
+  void ClearFonts(bool finish_fontconfig = true) { fonts_.Clear(finish_fontconfig); }
 
  private:
   std::vector<Window*> windows_;

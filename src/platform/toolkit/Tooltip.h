@@ -17,15 +17,19 @@ class Tooltip {
   Tooltip(const Tooltip&) = delete;
   Tooltip& operator=(const Tooltip&) = delete;
 
-  // Shows `text` with its top left corner at the screen position (x, y); `font` is at the device
-  // scale, and the border and margins grow with it.
-  void Show(const std::string& text, Font* font, int x, int y, int scale = 1);
+  // Shows `text` for window `over` with its top left corner at (x, y), in that window's pixels,
+  // its frame included, while the pointer rests at (pointer_x, pointer_y) there; `font` is at
+  // the device scale, and the border and margins grow with it.
+  void Show(const std::string& text, Font* font, SDL_Window* over, int x, int y, int pointer_x, int pointer_y,
+            int scale = 1);
   void Hide();
-  // Where the tooltip is on the screen; empty while none shows.
+  // Where the tooltip is on the screen; empty while none shows, or while it is drawn inside its
+  // window (native Wayland).
   Box ScreenBox() const;
 
  private:
-  SDL_Window* window_ = nullptr;
+  SDL_Window* window_ = nullptr;  // a window of its own, where it may hang over its window's edge
+  SDL_Window* over_ = nullptr;    // the window it is drawn into, where it has none of its own
 };
 
 }  // namespace tilebloom::platform

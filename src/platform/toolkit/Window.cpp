@@ -193,9 +193,15 @@ int Window::ToLayout(int system) const {
   return client >= 0 ? client / scale : -((-client + scale - 1) / scale);
 }
 
-void Window::OnMouseMotion(int x, int y) { parts_->input.OnMouseMotion(ToLayout(x), ToLayout(y)); }
+void Window::OnMouseMotion(int x, int y) {
+  const int points = parts_->system.PixelsPerPoint();
+  parts_->input.OnMouseMotion(ToLayout(x * points), ToLayout(y * points));
+}
 
 void Window::OnMouseButton(int x, int y, MouseButton button, bool down) {
+  const int points = parts_->system.PixelsPerPoint();
+  x *= points;
+  y *= points;
   if (down) {
     parts_->input.OnMouseDown(ToLayout(x), ToLayout(y), button);
   } else {
@@ -230,13 +236,10 @@ void Window::Raise(bool keyboard) { parts_->system.Raise(keyboard); }
 
 int Window::RunTimers() {
   if (!parts_->tooltips.Waiting() || !IsOpen() || !TakesInput()) return -1;
-  int window_x = 0;
-  int window_y = 0;
-  parts_->system.Position(window_x, window_y);
   const int scale = parts_->layout.DeviceScale();
   const int frame = parts_->layout.Frame();
-  return parts_->tooltips.Run(window_x + (frame + parts_->input.PointerX()) * scale,
-                              window_y + (frame + parts_->input.PointerY()) * scale, scale);
+  return parts_->tooltips.Run(parts_->system.Handle(), (frame + parts_->input.PointerX()) * scale,
+                              (frame + parts_->input.PointerY()) * scale, scale);
 }
 
 }  // namespace tilebloom::platform

@@ -93,7 +93,8 @@ class Window {
   Image Snapshot() const;
 
   // The event pump's side: system input routed to this window, in the system window's
-  // screen-pixel coordinates (our own frame included), and the pump's questions.
+  // coordinates (our own frame included; points, where a compositor scales them), and the
+  // pump's questions.
   std::uint32_t SystemId() const;
   // Whether the window is the top one, the only one that takes input.
   bool TakesInput() const;

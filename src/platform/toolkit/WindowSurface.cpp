@@ -1,4 +1,5 @@
 // SDL's window surface: painted in place when it holds xRGB words, else converted from a copy.
+// On native Wayland the same is done in a surface of our own that a renderer shows.
 #include "platform/toolkit/WindowSurface.h"
 
 #include <SDL.h>
@@ -6,6 +7,8 @@
 #include <algorithm>
 
 #include "platform/toolkit/Canvas.h"
+#include "platform/toolkit/DisplaySystem.h"
+#include "platform/toolkit/RenderedWindow.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -44,10 +47,22 @@ std::uint32_t* InsideFrame(SDL_Surface* surface, int thick) {
          thick;
 }
 
+SDL_Surface* PixelsOf(SDL_Window* window) {
+  return PresentsThroughRenderer() ? RenderedWindow::Pixels(window) : SDL_GetWindowSurface(window);
+}
+
+void ShowPixels(SDL_Window* window) {
+  if (PresentsThroughRenderer()) {
+    RenderedWindow::Show(window);
+  } else {
+    SDL_UpdateWindowSurface(window);
+  }
+}
+
 }  // namespace
 
 std::optional<PixelView> WindowSurface::Client(SDL_Window* window, int frame, int scale, int width, int height) {
-  SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+  SDL_Surface* surface = window != nullptr ? PixelsOf(window) : nullptr;
   if (surface == nullptr || surface->pixels == nullptr || SDL_MUSTLOCK(surface)) return std::nullopt;
   // 0x00RRGGBB or 0xAARRGGBB words take the canvas's pixels as they are (alpha is always opaque).
   const Uint32 format = surface->format->format;
@@ -60,7 +75,7 @@ std::optional<PixelView> WindowSurface::Client(SDL_Window* window, int frame, in
 }
 
 void WindowSurface::Present(SDL_Window* window, const PixelView& client, int frame, int scale) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  SDL_Surface* surface = PixelsOf(window);
   if (surface == nullptr || client.width <= 0 || client.height <= 0) return;
   const int thick = frame * scale;
   if (frame > 0) {
@@ -80,7 +95,9 @@ void WindowSurface::Present(SDL_Window* window, const PixelView& client, int fra
                       surface->format->format, target, surface->pitch);
   }
   SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurface(window);
+  ShowPixels(window);
 }
+
+void WindowSurface::Release(SDL_Window* window) { RenderedWindow::Release(window); }
 
 }  // namespace tilebloom::platform

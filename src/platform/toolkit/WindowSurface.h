@@ -18,6 +18,8 @@ class WindowSurface {
   // Draws the frame (none for 0), each layout pixel `scale` screen pixels, copies `client` inside
   // it unless it was painted in place, then shows the result.
   static void Present(SDL_Window* window, const PixelView& client, int frame, int scale = 1);
+  // Gives back what presenting the window held; call before destroying it.
+  static void Release(SDL_Window* window);
 };
 
 }  // namespace tilebloom::platform

@@ -34,7 +34,7 @@ void WindowTooltips::Cancel() {
   tip_control_ = 0;
 }
 
-int WindowTooltips::Run(int pointer_x, int pointer_y, int scale) {
+int WindowTooltips::Run(SDL_Window* over, int pointer_x, int pointer_y, int scale) {
   if (!Waiting()) return -1;
   const std::uint64_t now = ToolkitContext::Get().NowMs();
   if (now < tip_due_) return static_cast<int>(tip_due_ - now);
@@ -45,7 +45,7 @@ int WindowTooltips::Run(int pointer_x, int pointer_y, int scale) {
   }
   if (!tooltip_) tooltip_ = std::make_unique<Tooltip>();
   tip_text_ = control->Def().tooltip;
-  tooltip_->Show(tip_text_, layout_.DeviceFont(), pointer_x, pointer_y + 20 * scale, scale);
+  tooltip_->Show(tip_text_, layout_.DeviceFont(), over, pointer_x, pointer_y + 20 * scale, pointer_x, pointer_y, scale);
   return -1;
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/toolkit/Tooltip.h"
 
+struct SDL_Window;
+
 namespace tilebloom::platform {
 
 class Control;
@@ -26,10 +28,10 @@ class WindowTooltips {
   // Takes the tooltip off the screen and stops waiting.
   void Cancel();
 
-  // Shows the tooltip once the wait is over, below the pointer at the screen position
-  // (pointer_x, pointer_y), drawn at the window's device scale. Returns the milliseconds until
-  // the wait ends, or -1 when nothing waits.
-  int Run(int pointer_x, int pointer_y, int scale = 1);
+  // Shows the tooltip once the wait is over, below the pointer at (pointer_x, pointer_y) in the
+  // pixels of window `over` (its frame included), drawn at the window's device scale. Returns
+  // the milliseconds until the wait ends, or -1 when nothing waits.
+  int Run(SDL_Window* over, int pointer_x, int pointer_y, int scale = 1);
   // Whether a tooltip waits, so Run need only be asked then.
   bool Waiting() const { return tip_control_ != 0 && tip_text_.empty(); }
   // What the tooltip shows now; empty when none.

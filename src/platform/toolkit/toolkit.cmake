@@ -4,6 +4,8 @@ target_sources(tilebloom_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControlPainter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DisplayPlacement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DisplaySystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventPump.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontCache.cpp
@@ -11,6 +13,7 @@ target_sources(tilebloom_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxFit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RenderedWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextWrap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Toolkit.cpp
