@@ -103,9 +103,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TILEBLOOM_CONTACT}")
 # Library dependencies come from the binary (dpkg-shlibdeps); these are the run-time ones it cannot see:
 # the text needs Arial-compatible fonts; SDL_image (for GIF pictures) and libcanberra (for the
-# sounds) are opened when first needed rather than linked; the About links open through
-# xdg-open, the sounds come from the freedesktop sound theme.
+# sounds) are opened when first needed rather than linked; on Wayland SDL draws the windows
+# through EGL and OpenGL, which it opens itself, and the title bars come from libdecor's cairo
+# plugin (without it the compositor shows the window with no title bar); the About links open
+# through xdg-open, the sounds come from the freedesktop sound theme.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libsdl2-image-2.0-0, libcanberra0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation2, libsdl2-image-2.0-0, libcanberra0, libegl1, libgl1, libdecor-0-plugin-1-cairo")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, sound-theme-freedesktop")
 include(CPack)

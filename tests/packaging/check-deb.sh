@@ -36,7 +36,8 @@ names() { tr ',|' '\n\n' | sed 's/(.*//; s/^ *//; s/ *$//' | grep -v '^$'; }
 depends=$(field Depends | names)
 echo "Depends: $(field Depends)"
 for needed in 'libsdl2-2\.0-[0-9]+' 'libsdl2-ttf-2\.0-[0-9]+' 'libsdl2-image-2\.0-[0-9]+' \
-              'libfontconfig[0-9]+' 'libcanberra[0-9]+' 'fonts-liberation2'; do
+              'libfontconfig[0-9]+' 'libcanberra[0-9]+' 'fonts-liberation2' 'libegl1' 'libgl1' \
+              'libdecor-0-plugin-1-cairo'; do
   grep -Eqx "$needed" <<<"$depends" || fail "Depends lacks a package matching $needed"
 done
 recommends=$(field Recommends | names)

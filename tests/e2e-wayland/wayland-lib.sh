@@ -1,0 +1,51 @@
+# Helpers for the scripts that run the program under weston nested in Xvfb: finding a window by
+# its colours in a screenshot of the X server's root, where weston shows its first output.
+# shellcheck shell=bash disable=SC2034  # sets window_box_* for the scripts that source it
+
+screenshot() { import -silent -window root "$1"; }
+
+# How many pixels of screenshot $1 have exactly the colour $2 ("#RRGGBB").
+colour_count() {
+  convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# The smallest box around the pixels of colour $2 in screenshot $1, as "WxH+X+Y"; empty when none.
+colour_box() {
+  [ "$(colour_count "$1" "$2")" -gt 0 ] || return 0
+  convert "$1" -fill black +opaque "$2" -format '%@' info:
+}
+
+# Starts the program in its own folders with the given extra environment; sets program_pid.
+start_program() {
+  program_stderr=$work/stderr
+  (cd "$work/current" && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$@" "$program") \
+    2>"$program_stderr" &
+  program_pid=$!
+}
+
+# Waits up to ten seconds for the main window: a pale yellow client area of $1 by $2 pixels (its
+# background reaches all four corners). Sets kLeft and kTop to its top left on the screen.
+wait_for_main_window() {
+  local deadline=$(( $(now_ms) + 10000 )) box=
+  while :; do
+    kill -0 "$program_pid" 2>/dev/null || { wait_for_exit "$program_pid" 1; fail "the program ended with exit code $exit_code before it showed a window"; }
+    screenshot "$work/screen.png"
+    box=$(colour_box "$work/screen.png" '#FFFF80')
+    [[ $box =~ ^$1x$2\+([0-9]+)\+([0-9]+)$ ]] && break
+    [ "$(now_ms)" -lt "$deadline" ] || fail "no ${1}x$2 pale yellow window on weston's output within 10s (last: '$box')"
+    sleep 0.1
+  done
+  kLeft=${BASH_REMATCH[1]} kTop=${BASH_REMATCH[2]}
+}
+
+# Waits up to five seconds until the command "$@" succeeds on a fresh screenshot in $work/screen.png.
+wait_for_screen() {
+  local what=$1 deadline=$(( $(now_ms) + 5000 ))
+  shift
+  while :; do
+    screenshot "$work/screen.png"
+    "$@" && return 0
+    [ "$(now_ms)" -lt "$deadline" ] || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
