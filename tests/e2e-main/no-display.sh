@@ -32,6 +32,7 @@ expect_refusal() {
   local lines
   lines=$(wc -l <"$program_stderr")
   [ "$lines" -eq 1 ] || fail "$case_name: standard error should hold one line, holds $lines"
+  grep -q '^tilebloom: ' "$program_stderr" || fail "$case_name: the one line is not the program's own"
   [ -z "$(ls -A "$work/current")" ] || fail "$case_name: the program left files in the current folder"
   note "$case_name: exit code $exit_code, standard error: $(cat "$program_stderr")"
 }
@@ -39,3 +40,7 @@ expect_refusal() {
 expect_refusal "no display named"
 # A display name with no server behind it: the video layer must not fall back to drawing nowhere.
 expect_refusal "a display that is not there" DISPLAY=:9987
+# A Wayland display named, but no compositor behind it; and no runtime folder at all, as after
+# sudo, where the Wayland library would complain on its own line before the program could speak.
+expect_refusal "a Wayland display that is not there" WAYLAND_DISPLAY=wayland-9987
+expect_refusal "no runtime folder" XDG_RUNTIME_DIR= WAYLAND_DISPLAY=wayland-0
