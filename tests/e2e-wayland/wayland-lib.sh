@@ -15,10 +15,10 @@ colour_box() {
   convert "$1" -fill black +opaque "$2" -format '%@' info:
 }
 
-# Starts the program in its own folders with the given extra environment; sets program_pid.
+# Starts the program in its own folders, with env options and settings "$@"; sets program_pid.
 start_program() {
   program_stderr=$work/stderr
-  (cd "$work/current" && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$@" "$program") \
+  (cd "$work/current" && exec env "$@" HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$program") \
     2>"$program_stderr" &
   program_pid=$!
 }
