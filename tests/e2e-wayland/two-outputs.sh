@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# End to end with two monitors: weston with two outputs side by side gives its X server
+# (Xwayland) two RandR outputs, so the program, as an X11 client there, sees two displays. Its
+# main window opens centred on the primary one, the first.
+# Usage: two-outputs.sh PROGRAM
+# Needs DISPLAY, WAYLAND_DISPLAY and XWAYLAND_DISPLAY (tests/support/with-xvfb, then
+# tests/support/with-weston --output-count=2 --xwayland --width=640 --height=480), xrandr,
+# xdotool and xwininfo.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/../e2e-main/e2e-lib.sh
+source "$here/../e2e-main/e2e-lib.sh"
+
+program=$(realpath "${1:?program path}")
+[ -x "$program" ] || fail "no program at $program"
+[ -n "${XWAYLAND_DISPLAY:-}" ] || fail "XWAYLAND_DISPLAY is not set: run this under tests/support/with-weston --xwayland"
+export DISPLAY=$XWAYLAND_DISPLAY
+
+make_work_folder
+mkdir -p "$work/home" "$work/current"
+program_stderr=$work/stderr
+
+# The two displays as the X server lists them: "x y width height", the first one first.
+mapfile -t outputs < <(xrandr --listmonitors | sed -n 's|^ *[0-9]*: [+*]*[^ ]* \([0-9]*\)/[0-9]*x\([0-9]*\)/[0-9]*+\([0-9]*\)+\([0-9]*\).*|\3 \4 \1 \2|p')
+[ "${#outputs[@]}" -eq 2 ] || fail "the X server lists ${#outputs[@]} monitors, expected 2: $(xrandr --listmonitors)"
+read -r first_x first_y first_w first_h <<<"${outputs[0]}"
+read -r second_x _ _ _ <<<"${outputs[1]}"
+[ "$second_x" -ge $(( first_x + first_w )) ] || fail "the second output does not lie right of the first: ${outputs[*]}"
+note "two displays: ${outputs[0]} and ${outputs[1]}"
+
+# As an X11 client: without WAYLAND_DISPLAY the program chooses X11 itself.
+(cd "$work/current" && exec env -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy HOME="$work/home" \
+  "$program") 2>"$program_stderr" &
+program_pid=$!
+deadline=$(( $(now_ms) + 10000 ))
+window=
+while [ -z "$window" ]; do
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before it showed a window"
+  [ "$(now_ms)" -lt "$deadline" ] || fail "no window within 10s"
+  window=$(timeout 0.5 xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -1) || true
+done
+# weston frames the window after it is mapped and moves it into its frame: wait for it to rest.
+geometry=$(xwininfo -id "$window")
+deadline=$(( $(now_ms) + 5000 ))
+while :; do
+  sleep 0.3
+  previous=$geometry
+  geometry=$(xwininfo -id "$window")
+  [ "$geometry" = "$previous" ] && break
+  [ "$(now_ms)" -lt "$deadline" ] || fail "the window still moves 5s after it was mapped"
+done
+field() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$geometry"; }
+x=$(field "Absolute upper-left X") y=$(field "Absolute upper-left Y") w=$(field "Width") h=$(field "Height")
+[ "$w" = 303 ] && [ "$h" = 309 ] || fail "client area is ${w}x$h, expected 303x309"
+# Centred as the program asked; weston's frame then lies around the client area, so the client
+# sits at most a frame's width right of and a title bar's height below the centre.
+dx=$(( x - (first_x + (first_w - w) / 2) )) dy=$(( y - (first_y + (first_h - h) / 2) ))
+[ "$dx" -ge 0 ] && [ "$dx" -le 10 ] && [ "$dy" -ge 0 ] && [ "$dy" -le 40 ] ||
+  fail "the window's client area is at ($x, $y): not centred on the first display ${outputs[0]}"
+note "the main window opens centred on the first display, client area at ($x, $y)"
+
+kill -TERM "$program_pid"
+wait_for_exit "$program_pid" 10
+program_pid=
+[ "$exit_code" -eq 0 ] || fail "SIGTERM ended the program with exit code $exit_code, expected 0"
