@@ -12,8 +12,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/../e2e-main/e2e-lib.sh
 source "$here/../e2e-main/e2e-lib.sh"
-# shellcheck source=SCRIPTDIR/../support/board-play.sh
-source "$here/../support/board-play.sh"
+# shellcheck source=SCRIPTDIR/../e2e-main/game-lib.sh
+source "$here/../e2e-main/game-lib.sh"
 # shellcheck source=SCRIPTDIR/wayland-lib.sh
 source "$here/wayland-lib.sh"
 

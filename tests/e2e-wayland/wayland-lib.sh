@@ -15,6 +15,13 @@ colour_box() {
   convert "$1" -fill black +opaque "$2" -format '%@' info:
 }
 
+# Turns slot $1 with a click at its centre (game-lib.sh knows where the tiles lie).
+click_tile() {
+  tile_of_slot "$1"
+  xdotool mousemove $(( kLeft + (tile_x + tile_w / 2) * kScale )) $(( kTop + (tile_y + tile_h / 2) * kScale )) \
+    click 1
+}
+
 # Starts the program in its own folders, with env options and settings "$@"; sets program_pid.
 start_program() {
   program_stderr=$work/stderr
