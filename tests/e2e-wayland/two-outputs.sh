@@ -10,6 +10,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/../e2e-main/e2e-lib.sh
 source "$here/../e2e-main/e2e-lib.sh"
+# shellcheck source=SCRIPTDIR/wayland-lib.sh
+source "$here/wayland-lib.sh"
 
 program=$(realpath "${1:?program path}")
 [ -x "$program" ] || fail "no program at $program"
@@ -17,8 +19,7 @@ program=$(realpath "${1:?program path}")
 export DISPLAY=$XWAYLAND_DISPLAY
 
 make_work_folder
-mkdir -p "$work/home" "$work/current"
-program_stderr=$work/stderr
+mkdir -p "$work/home" "$work/config" "$work/current"
 
 # The two displays as the X server lists them: "x y width height", the first one first.
 mapfile -t outputs < <(xrandr --listmonitors | sed -n 's|^ *[0-9]*: [+*]*[^ ]* \([0-9]*\)/[0-9]*x\([0-9]*\)/[0-9]*+\([0-9]*\)+\([0-9]*\).*|\3 \4 \1 \2|p')
@@ -29,16 +30,9 @@ read -r second_x _ _ _ <<<"${outputs[1]}"
 note "two displays: ${outputs[0]} and ${outputs[1]}"
 
 # As an X11 client: without WAYLAND_DISPLAY the program chooses X11 itself.
-(cd "$work/current" && exec env -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy HOME="$work/home" \
-  "$program") 2>"$program_stderr" &
-program_pid=$!
-deadline=$(( $(now_ms) + 10000 ))
-window=
-while [ -z "$window" ]; do
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before it showed a window"
-  [ "$(now_ms)" -lt "$deadline" ] || fail "no window within 10s"
-  window=$(timeout 0.5 xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -1) || true
-done
+start_program -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy
+wait_for_x11_window
+window=$x11_window
 # weston frames the window after it is mapped and moves it into its frame: wait for it to rest.
 geometry=$(xwininfo -id "$window")
 deadline=$(( $(now_ms) + 5000 ))

@@ -30,13 +30,7 @@ learn_pictures "$pictures"
 # --- The reference: the same program on the X server beneath, at scale 2 from Xft.dpi 192.
 xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t192\n'
 start_program -u WAYLAND_DISPLAY
-deadline=$(( $(now_ms) + 10000 ))
-x11_window=
-while [ -z "$x11_window" ]; do
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before it showed its X11 window"
-  [ "$(now_ms)" -lt "$deadline" ] || fail "no X11 window within 10s"
-  x11_window=$(timeout 0.5 xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -1) || true
-done
+wait_for_x11_window
 kLeft=0 kTop=0
 all_backs() {
   import -silent -window "$x11_window" "$work/x11.png" || return 1
