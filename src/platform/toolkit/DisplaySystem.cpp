@@ -17,7 +17,7 @@ std::optional<std::string> Environment(const char* name) {
 }
 
 bool IsSocket(const std::string& path) {
-  struct stat status{};
+  struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 

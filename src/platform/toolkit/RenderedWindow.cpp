@@ -60,7 +60,9 @@ void RenderedWindow::Show(SDL_Window* window) {
   if (rendered == nullptr) return;
   SDL_UpdateTexture(rendered->texture, nullptr, rendered->pixels->pixels, rendered->pixels->pitch);
   SDL_RenderCopy(rendered->renderer, rendered->texture, nullptr, nullptr);
-  if (rendered->overlay != nullptr) SDL_RenderCopy(rendered->renderer, rendered->overlay, nullptr, &rendered->overlay_box);
+  if (rendered->overlay != nullptr) {
+    SDL_RenderCopy(rendered->renderer, rendered->overlay, nullptr, &rendered->overlay_box);
+  }
   SDL_RenderPresent(rendered->renderer);
 }
 
