@@ -65,6 +65,11 @@ void ChooseDisplaySystem() {
   if (drivers) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers->c_str());
 }
 
+bool WaylandTried() {
+  const char* drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return drivers != nullptr && std::strstr(drivers, "wayland") != nullptr;
+}
+
 void ReadCompositorScale() { compositor_scale = PresentsThroughRenderer() ? ProbeCompositorScale() : 1; }
 
 bool PresentsThroughRenderer() { return DriverIs("wayland"); }

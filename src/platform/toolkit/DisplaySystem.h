@@ -25,6 +25,8 @@ bool WaylandReachable();
 
 // Before SDL's video starts: tells SDL which drivers to try.
 void ChooseDisplaySystem();
+// Whether SDL's video start will try Wayland, as chosen above or asked for by SDL_VIDEODRIVER.
+bool WaylandTried();
 
 // After SDL's video has started: whether windows are drawn through a renderer (SDL's Wayland
 // driver has no window surface of its own) rather than the X11 shared-memory surface.

@@ -5,13 +5,17 @@
 
 #include <cstdlib>
 
+#include "platform/toolkit/DisplaySystem.h"
+
 namespace tilebloom::platform {
 namespace {
 
 // A variable the user has not set, set while it lives and taken away again after.
 class VariableForStart {
  public:
-  VariableForStart(const char* name, const char* value) : name_(name), added_(std::getenv(name) == nullptr) {
+  // A null value sets nothing.
+  VariableForStart(const char* name, const char* value)
+      : name_(name), added_(value != nullptr && std::getenv(name) == nullptr) {
     if (added_) setenv(name, value, 1);
   }
   ~VariableForStart() {
@@ -33,8 +37,9 @@ int StartVideoSubsystem() {
   const VariableForStart wayland_class("SDL_VIDEO_WAYLAND_WMCLASS", "tilebloom");
   // On X11 SDL opens an input method, which reads the locale's whole table of compose sequences:
   // about half of the start-up's work, for a game that takes no text. Keys reach the game as the
-  // layout gives them either way, dead keys included.
-  const VariableForStart compose_table("XCOMPOSEFILE", "/dev/null");
+  // layout gives them either way, dead keys included. Not where Wayland may start: its keyboard
+  // (xkbcommon) reads the same variable and reports a table it cannot read on standard error.
+  const VariableForStart compose_table("XCOMPOSEFILE", WaylandTried() ? nullptr : "/dev/null");
   return SDL_InitSubSystem(SDL_INIT_VIDEO);
 }
 
