@@ -70,9 +70,9 @@ void ChooseDeviceScale() {
   if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) usable = {bounds.w, bounds.h};
   if (PresentsThroughRenderer()) {
     // A compositor gives each window as many pixels per point as its screen has: that is the
-    // scale, and the room is counted in pixels too.
-    const int scale = CompositorScale();
-    ToolkitContext::Get().SetDeviceScale(scale, {usable.width * scale, usable.height * scale});
+    // scale. A window's size in points is the same at any scale, so a lower one would fit
+    // nothing better: no limit.
+    ToolkitContext::Get().SetDeviceScale(CompositorScale(), {});
     return;
   }
   // Each window is lowered further to fit the usable area when it is built.
