@@ -33,7 +33,7 @@ unset SDL_VIDEODRIVER
 learn_pictures "$pictures"
 
 # --- The window: the same pixels as on X11, the first complete frame awaited.
-start_program
+start_wayland_program
 wait_for_main_window 303 309
 same_as_x11() {
   convert "$work/screen.png" -crop "303x309+$kLeft+$kTop" +repage "$work/window.png"

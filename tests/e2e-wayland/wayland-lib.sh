@@ -30,6 +30,11 @@ start_program() {
   program_pid=$!
 }
 
+# Starts the program as a Wayland client. Under the sanitizers leaks are not looked for: Mesa's
+# OpenGL driver is unloaded at exit with blocks of its own still held, so no suppression can name
+# it, and libdecor's text keeps fontconfig's caches to the end.
+start_wayland_program() { start_program "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"; }
+
 # Waits up to ten seconds for a visible X11 window of the program on the X server in DISPLAY;
 # sets x11_window.
 wait_for_x11_window() {

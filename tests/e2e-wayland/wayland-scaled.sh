@@ -49,7 +49,7 @@ xdotool windowfocus --sync "$compositor_window"
 note "the X11 reference: ${kWidth}x$kHeight, sixteen card backs as 2x2 blocks"
 
 # --- Native Wayland: the compositor's scale, the X11 pixels, and nothing read from Xft.dpi.
-start_program
+start_wayland_program
 wait_for_main_window $kWidth $kHeight
 same_as_x11() {
   convert "$work/screen.png" -crop "${kWidth}x$kHeight+$kLeft+$kTop" +repage "$work/window.png"
