@@ -17,6 +17,9 @@ namespace {
 // another program's writes is over before the last one.
 constexpr int kSaveRounds = 10;
 constexpr std::chrono::milliseconds kFirstPause{1};
+// How long a save that put back others' keys waits before it looks whether they are still there:
+// long enough for a program stopped between its read and its rename to be scheduled again.
+constexpr std::chrono::milliseconds kSettleMoment{20};
 
 }  // namespace
 
@@ -42,6 +45,20 @@ std::vector<ProfileFile::Change> ProfileFile::ChangesBetween(const std::string& 
     if (old_text.Get(section, key, kMissing) != value) changes.push_back({section, key, std::move(value)});
   }
   return changes;
+}
+
+bool ProfileFile::HoldsAfterAMoment(const std::vector<Change>& changes, std::chrono::milliseconds moment) const {
+  if (changes.empty()) return true;
+  // A program that renames its own copy over the file may have read it just before this save
+  // put back what that program wrote, and drops those keys again when it renames: give such a
+  // rename the moment it takes, then look.
+  std::this_thread::sleep_for(moment);
+  std::string now;
+  if (ReadProfileBytes(path_, kMaxFileSize, now) != ProfileRead::Read) return false;
+  constexpr std::string_view kMissing = "\n";
+  const ProfileFileText text(now);
+  return std::all_of(changes.begin(), changes.end(),
+                     [&](const Change& c) { return text.Get(c.section, c.key, kMissing) != kMissing; });
 }
 
 void ProfileFile::Apply(const Change& change) {
@@ -72,13 +89,16 @@ bool ProfileFile::Save() {
     std::string replaced;
     switch (ReplaceProfileBytes(path_, text_.Render(), &read_as_, &replaced)) {
       case ProfileWrite::Written:
-        if (replaced == read_) {
+        if (replaced != read_) {
+          // Another program wrote into the file between the check and the rename: what it wrote
+          // is made again on the file now in place, with this one's changes.
+          for (Change& change : ChangesBetween(read_, replaced)) theirs.push_back(std::move(change));
+        } else if (HoldsAfterAMoment(theirs, std::max(pause, kSettleMoment))) {
           changed_ = false;
           return true;
+        } else {
+          pause *= 2;
         }
-        // Another program wrote into the file between the check and the rename: what it wrote
-        // is made again on the file now in place, with this one's changes.
-        for (Change& change : ChangesBetween(read_, replaced)) theirs.push_back(std::move(change));
         break;
       case ProfileWrite::Failed:
         return false;

@@ -1,6 +1,7 @@
 // The profile (INI) file service: read and write keys of sections, keeping every other byte as it was.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -57,6 +58,9 @@ class ProfileFile {
 
   void Load();
   void Apply(const Change& change);
+  // Whether the file still holds every key of `changes` (others' keys this save put back) after
+  // waiting `moment`; true at once when there are none.
+  bool HoldsAfterAMoment(const std::vector<Change>& changes, std::chrono::milliseconds moment) const;
   // The keys that `after` holds with other values than `before`.
   static std::vector<Change> ChangesBetween(const std::string& before, const std::string& after);
 
