@@ -27,7 +27,7 @@ struct WinSeen {
   bool main_enabled = true;
 };
 
-class PlayTest : public MainWindowTest {
+class MainWindowPlayTest : public MainWindowTest {
  protected:
   // Matches the identity deal's pairs (slot k with k + 8) in order; the player thinks for a while
   // before the last click. The box is looked at and answered by `answer`.
@@ -63,7 +63,7 @@ class PlayTest : public MainWindowTest {
   }
 };
 
-TEST_F(PlayTest, WinningAndAnsweringYesDealsAgain) {
+TEST_F(MainWindowPlayTest, WinningAndAnsweringYesDealsAgain) {
   WinSeen seen;
   // Escape, the window manager's close and clicks on the board behind do not end the box.
   std::vector<Step> steps = WinningGame(seen, [this] {
@@ -98,7 +98,7 @@ TEST_F(PlayTest, WinningAndAnsweringYesDealsAgain) {
   EXPECT_EQ(sounds_.Codes(), (std::vector<std::uint32_t>{64}));
 }
 
-TEST_F(PlayTest, WinningAndAnsweringNoKeepsTheFinishedBoard) {
+TEST_F(MainWindowPlayTest, WinningAndAnsweringNoKeepsTheFinishedBoard) {
   WinSeen seen;
   std::int32_t clock_after_win = 0;
   std::vector<Step> steps = WinningGame(seen, [] {
@@ -135,7 +135,7 @@ TEST_F(PlayTest, WinningAndAnsweringNoKeepsTheFinishedBoard) {
   ExpectCongratulations(seen);
 }
 
-TEST_F(PlayTest, NonMatchingPairIsShownForTheWholePauseThenTurnsBack) {
+TEST_F(MainWindowPlayTest, NonMatchingPairIsShownForTheWholePauseThenTurnsBack) {
   std::vector<std::vector<std::string>> shown_at_pause;  // tiles 1 and 2 as each pause starts
   std::vector<bool> drawn_unlike_a_back;                 // tile 2's pixels then, against tile 3's
   services_.on_pause = [this, &shown_at_pause, &drawn_unlike_a_back] {
@@ -176,7 +176,7 @@ TEST_F(PlayTest, NonMatchingPairIsShownForTheWholePauseThenTurnsBack) {
 
 // Clicks made while the first tile's pause runs wait their turn: the second tile turns and goes
 // back with the first, and the third, once turned, looks like any turned tile.
-TEST_F(PlayTest, ThreeQuickClicksTurnTheThirdTileSunken) {
+TEST_F(MainWindowPlayTest, ThreeQuickClicksTurnTheThirdTileSunken) {
   bool clicked_ahead = false;
   services_.on_pause = [this, &clicked_ahead] {
     if (clicked_ahead) return;
@@ -201,7 +201,7 @@ TEST_F(PlayTest, ThreeQuickClicksTurnTheThirdTileSunken) {
 
 // A click on a turned or matched tile leaves the Board alone; only the tile's own latch flips,
 // and the tile looks off until the next pair check redraws the board from the statuses.
-TEST_F(PlayTest, ClickOnATurnedOrMatchedTileOnlyFlipsItsLook) {
+TEST_F(MainWindowPlayTest, ClickOnATurnedOrMatchedTileOnlyFlipsItsLook) {
   std::int32_t clock = 0;
   PlayMain({
       [this] { ClickTile(1); },

@@ -32,7 +32,7 @@ int Choose(const Case& c) {
                       .frame = kFrame});
 }
 
-TEST(DeviceScale, DpiRoundsToTheNearestScaleWithHalvesUp) {
+TEST(ScaleChoice, DpiRoundsToTheNearestScaleWithHalvesUp) {
   const Case cases[] = {
       {{}, {}, {}, kLargeScreen, 1, "nothing set"},
       {"96", {}, {}, kLargeScreen, 1, "classic"},
@@ -49,7 +49,7 @@ TEST(DeviceScale, DpiRoundsToTheNearestScaleWithHalvesUp) {
   for (const Case& c : cases) EXPECT_EQ(Choose(c), c.expected) << c.why;
 }
 
-TEST(DeviceScale, TilebloomScaleThenXftDpiThenGdkScale) {
+TEST(ScaleChoice, TilebloomScaleThenXftDpiThenGdkScale) {
   const Case cases[] = {
       {{}, "2", {}, kLargeScreen, 2, "GDK_SCALE alone"},
       {{}, "3", {}, kLargeScreen, 3, "GDK_SCALE alone"},
@@ -65,7 +65,7 @@ TEST(DeviceScale, TilebloomScaleThenXftDpiThenGdkScale) {
   for (const Case& c : cases) EXPECT_EQ(Choose(c), c.expected) << c.why;
 }
 
-TEST(DeviceScale, InvalidValuesAreIgnoredAsIfUnset) {
+TEST(ScaleChoice, InvalidValuesAreIgnoredAsIfUnset) {
   const Case cases[] = {
       {"192", {}, "0", kLargeScreen, 2, "zero scale"},
       {"192", {}, "-3", kLargeScreen, 2, "negative scale"},
@@ -91,7 +91,7 @@ TEST(DeviceScale, InvalidValuesAreIgnoredAsIfUnset) {
 }
 
 // The window at N is 303N x 309N plus the frame: 3 needs 913 x 955, 2 needs 610 x 646.
-TEST(DeviceScale, LowersTheScaleUntilTheWindowFits) {
+TEST(ScaleChoice, LowersTheScaleUntilTheWindowFits) {
   const Case cases[] = {
       {"288", {}, {}, {1366, 740}, 2, "a small laptop: 3 is too tall"},
       {"288", {}, {}, {800, 570}, 1, "too small even for 2"},
@@ -106,7 +106,7 @@ TEST(DeviceScale, LowersTheScaleUntilTheWindowFits) {
   for (const Case& c : cases) EXPECT_EQ(Choose(c), c.expected) << c.why;
 }
 
-TEST(DeviceScale, XftDpiIsReadFromAResourceText) {
+TEST(ScaleChoice, XftDpiIsReadFromAResourceText) {
   EXPECT_EQ(XftDpiFromResources("Xft.dpi:\t192\nXft.antialias:\t1\n"), Text("192"));
   EXPECT_EQ(XftDpiFromResources("Xft.antialias:\t1\nXft.dpi:\t144\n"), Text("144"));
   EXPECT_EQ(XftDpiFromResources("Xft*dpi: 120\n"), Text("120"));

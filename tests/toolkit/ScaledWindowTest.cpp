@@ -31,7 +31,7 @@ std::shared_ptr<const Image> Pattern() {
   return image;
 }
 
-class DeviceScaleTest : public ToolkitTest, public ::testing::WithParamInterface<int> {
+class ScaledWindowTest : public ToolkitTest, public ::testing::WithParamInterface<int> {
  protected:
   // The board at a scale, with a patterned tile that is on and has the focus mark.
   struct Board {
@@ -48,11 +48,11 @@ class DeviceScaleTest : public ToolkitTest, public ::testing::WithParamInterface
   };
 };
 
-INSTANTIATE_TEST_SUITE_P(Scales, DeviceScaleTest, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindowTest, ::testing::Values(1, 2, 3));
 
 // Same layout, every pixel a block: the window without text is the scale-1 one enlarged, the
 // system window N times as large, the tile's picture each source pixel an N x N block.
-TEST_P(DeviceScaleTest, WindowIsTheScaleOneWindowWithEveryPixelABlock) {
+TEST_P(ScaledWindowTest, WindowIsTheScaleOneWindowWithEveryPixelABlock) {
   const int n = GetParam();
   const Image small = Board(1).window.Snapshot();
   Board board(n);
@@ -94,7 +94,7 @@ TEST_P(DeviceScaleTest, WindowIsTheScaleOneWindowWithEveryPixelABlock) {
 
 // Screen pixels map back to layout pixels by whole blocks: the first and the last screen pixel
 // of a tile hit it, the pixel just outside does not.
-TEST_P(DeviceScaleTest, ClicksOnTheFirstAndLastPixelOfATileHitItAndJustOutsideMisses) {
+TEST_P(ScaledWindowTest, ClicksOnTheFirstAndLastPixelOfATileHitItAndJustOutsideMisses) {
   const int n = GetParam();
   Board board(n);
   Window& window = board.window;
@@ -123,7 +123,7 @@ TEST_P(DeviceScaleTest, ClicksOnTheFirstAndLastPixelOfATileHitItAndJustOutsideMi
 // A window without a title bar draws our own frame, which scales with it: screen pixels are
 // counted from the frame's outer edge, and the License button's first and last screen pixels
 // hit it at every scale while the pixels just outside miss.
-TEST_P(DeviceScaleTest, ClicksInAFramelessWindowHitByWholeBlocksInsideTheScaledFrame) {
+TEST_P(ScaledWindowTest, ClicksInAFramelessWindowHitByWholeBlocksInsideTheScaledFrame) {
   const int n = GetParam();
   const ScopedDeviceScale device_scale(n);
   Window card(tilebloom::testing::SampleWindows::Card());
@@ -180,7 +180,7 @@ TEST_F(ToolkitTest, WindowLowersItsScaleUntilItFitsTheUsableArea) {
 }
 
 // Near the screen's right and bottom edges the tooltip moves inwards, at its scaled size.
-TEST_P(DeviceScaleTest, TooltipStaysOnTheScreenNearItsEdge) {
+TEST_P(ScaledWindowTest, TooltipStaysOnTheScreenNearItsEdge) {
   const int n = GetParam();
   Board board(n);
   Window& window = board.window;
@@ -207,7 +207,7 @@ TEST_P(DeviceScaleTest, TooltipStaysOnTheScreenNearItsEdge) {
   ToolkitDriver::Pump();
 }
 
-class DeviceScaleTextTest : public ToolkitTest {};
+class ScaledTextTest : public ToolkitTest {};
 
 // The ink in a line's layout box drawn at scale n: the rows and columns that hold any, the pixels
 // of other shades than the text's grey, and whether every pixel repeats the top-left one of its
@@ -245,7 +245,7 @@ Ink MeasureInk(const Image& image, const Box& box, int n) {
 
 // Text at scale 2 comes from the font at twice its pixel size: it is about twice as tall and
 // wide, with anti-aliased edges, and it is not the scale-1 text with its pixels doubled.
-TEST_F(DeviceScaleTextTest, TextAtScaleTwoIsRenderedAtTwiceThePixelSize) {
+TEST_F(ScaledTextTest, TextAtScaleTwoIsRenderedAtTwiceThePixelSize) {
   const auto text_shot = [](int scale, Box& box) {
     const ScopedDeviceScale device_scale(scale);
     Window card(tilebloom::testing::SampleWindows::Card());
@@ -275,7 +275,7 @@ using testing::Key;
 
 // A message box at scale 2: its system window twice its layout size, and Left and Right move the
 // focus between its buttons, stopping at the ends.
-TEST_F(DeviceScaleTextTest, MessageBoxAtScaleTwoAndItsButtonsUnderLeftAndRight) {
+TEST_F(ScaledTextTest, MessageBoxAtScaleTwoAndItsButtonsUnderLeftAndRight) {
   const ScopedDeviceScale device_scale(2);
   Box client;
   Box system;

@@ -1,3 +1,0 @@
-target_sources(tilebloom_app PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/ErrorReporter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WindowRunner.cpp)
