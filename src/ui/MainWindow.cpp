@@ -21,7 +21,7 @@ void Main() {
   // the tallest of the message boxes, all fit the screen.
   platform::FitProgramScale(MainWindowDefinition());
   platform::FitProgramScale(AboutWindowDefinition());
-  platform::FitProgramScale(platform::MessageBoxSize(kLicenseText, "", platform::MessageButtons::Ok));
+  platform::FitProgramScale(kLicenseText, "", platform::MessageButtons::Ok);
   WindowGameHost host;
   game::Game game(host);  // the Board starts cleared
   platform::Window window(MainWindowDefinition(), game.TileLatches());

@@ -14,10 +14,11 @@ void FitProgramScale(const WindowDef& window) {
   context.SetDeviceScale(layout.DeviceScale(), context.UsableArea());
 }
 
-void FitProgramScale(const PixelSize& message_box) {
+void FitProgramScale(std::string_view message_text, std::string_view icon, MessageButtons buttons) {
   ToolkitContext& context = ToolkitContext::Get();
   if (context.DeviceScale() <= 1) return;
-  context.SetDeviceScale(context.ScaleFor(message_box, 0), context.UsableArea());
+  const PixelSize box = MessageBoxSize(message_text, icon, buttons);
+  context.SetDeviceScale(context.ScaleFor(box, 0), context.UsableArea());
 }
 
 }  // namespace tilebloom::platform

@@ -1,7 +1,9 @@
 // One device scale for every window of the program, chosen so that each of them fits.
 #pragma once
 
-#include "platform/toolkit/DeviceScale.h"
+#include <string_view>
+
+#include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/WindowDefinition.h"
 
 namespace tilebloom::platform {
@@ -10,7 +12,8 @@ namespace tilebloom::platform {
 // it is given fits the screen's usable area: call them for every window the program will show
 // before the first one opens, so that no window is drawn at a scale of its own.
 void FitProgramScale(const WindowDef& window);
-// A message box, by the client area MessageBoxSize gives.
-void FitProgramScale(const PixelSize& message_box);
+// A message box with this text, icon and buttons. Measured only above scale 1: a long text takes
+// as long to measure as the rest of the start-up.
+void FitProgramScale(std::string_view message_text, std::string_view icon, MessageButtons buttons);
 
 }  // namespace tilebloom::platform
