@@ -9,8 +9,8 @@
 # xprop, xdotool, xwininfo and ImageMagick.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/e2e-lib.sh
-source "$here/e2e-lib.sh"
+# shellcheck source=SCRIPTDIR/../e2e-lib.sh
+source "$here/../e2e-lib.sh"
 
 program=$(realpath "${1:?program path}")
 pictures=$(realpath "${2:?picture folder}")
@@ -20,8 +20,8 @@ pictures=$(realpath "${2:?picture folder}")
 readonly kScale=2 kScreenW=1024 kScreenH=900
 readonly kClientW=$(( 303 * kScale )) kClientH=$(( 309 * kScale ))
 readonly kLeft=$(( (kScreenW - kClientW) / 2 )) kTop=$(( (kScreenH - kClientH) / 2 ))
-# shellcheck source=SCRIPTDIR/game-lib.sh
-source "$here/game-lib.sh"
+# shellcheck source=SCRIPTDIR/../game-lib.sh
+source "$here/../game-lib.sh"
 learn_pictures "$pictures"
 
 make_work_folder

@@ -9,8 +9,8 @@
 # setxkbmap, xdotool, xwininfo and ImageMagick.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/e2e-lib.sh
-source "$here/e2e-lib.sh"
+# shellcheck source=SCRIPTDIR/../e2e-lib.sh
+source "$here/../e2e-lib.sh"
 
 program=$(realpath "${1:?program path}")
 pictures=$(realpath "${2:?picture folder}")
@@ -18,8 +18,8 @@ pictures=$(realpath "${2:?picture folder}")
 [ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: run this under tests/support/with-xvfb"
 
 readonly kScale=1 kLeft=$(( (1024 - 303) / 2 )) kTop=$(( (768 - 309) / 2 ))
-# shellcheck source=SCRIPTDIR/game-lib.sh
-source "$here/game-lib.sh"
+# shellcheck source=SCRIPTDIR/../game-lib.sh
+source "$here/../game-lib.sh"
 learn_pictures "$pictures"
 
 make_work_folder

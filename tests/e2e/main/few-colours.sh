@@ -7,8 +7,8 @@
 #   WINDOW_PNG is the freshly opened main window's client area on a true-colour screen.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/e2e-lib.sh
-source "$here/e2e-lib.sh"
+# shellcheck source=SCRIPTDIR/../e2e-lib.sh
+source "$here/../e2e-lib.sh"
 
 program=$(realpath "${1:?program path}")
 window_png=$(realpath "${2:?window picture}")

@@ -6,8 +6,8 @@
 # Needs DISPLAY (an X server with no window manager, as tests/support/with-xvfb gives) and xdotool.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/e2e-lib.sh
-source "$here/e2e-lib.sh"
+# shellcheck source=SCRIPTDIR/../e2e-lib.sh
+source "$here/../e2e-lib.sh"
 
 program=$(realpath "${1:?program path}")
 [ -x "$program" ] || fail "no program at $program"

@@ -10,10 +10,10 @@
 # scale 1), xdotool and ImageMagick.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/../e2e-main/e2e-lib.sh
-source "$here/../e2e-main/e2e-lib.sh"
-# shellcheck source=SCRIPTDIR/../e2e-main/game-lib.sh
-source "$here/../e2e-main/game-lib.sh"
+# shellcheck source=SCRIPTDIR/../e2e-lib.sh
+source "$here/../e2e-lib.sh"
+# shellcheck source=SCRIPTDIR/../game-lib.sh
+source "$here/../game-lib.sh"
 # shellcheck source=SCRIPTDIR/wayland-lib.sh
 source "$here/wayland-lib.sh"
 

@@ -12,8 +12,8 @@
 # shellcheck disable=SC2015
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/../e2e-main/e2e-lib.sh
-source "$here/../e2e-main/e2e-lib.sh"
+# shellcheck source=SCRIPTDIR/../e2e-lib.sh
+source "$here/../e2e-lib.sh"
 
 program=$(realpath "${1:?program path}")
 screenshot=${2:-}
