@@ -1,5 +1,5 @@
 # Helpers shared by the end-to-end scripts: failing loudly, waiting with deadlines, the running program.
-# shellcheck shell=bash disable=SC2034  # sets work and exit_code for the scripts that source it
+# shellcheck shell=bash disable=SC2034  # sets work, exit_code and x y w h for the scripts that source it
 
 fail() {
   echo "FAIL: $*" >&2
@@ -56,4 +56,13 @@ wait_for_window_count() {
     [ "$(now_ms)" -lt "$deadline" ] || fail "the program shows $count windows, expected $1"
     sleep 0.05
   done
+}
+
+# Sets x y w h to the client area of window $1 on the screen.
+client_geometry() {
+  local geometry
+  geometry=$(xwininfo -id "$1")
+  field() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$geometry"; }
+  x=$(field "Absolute upper-left X") y=$(field "Absolute upper-left Y")
+  w=$(field "Width") h=$(field "Height")
 }

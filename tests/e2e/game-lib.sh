@@ -55,15 +55,6 @@ wait_for_named_window() {
   done
 }
 
-# Sets x y w h to the client area of window $1 on the screen.
-client_geometry() {
-  local geometry
-  geometry=$(xwininfo -id "$1")
-  field() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$geometry"; }
-  x=$(field "Absolute upper-left X") y=$(field "Absolute upper-left Y")
-  w=$(field "Width") h=$(field "Height")
-}
-
 # Waits until slot $1 shows a Color Tiles face pressed in; sets `face`.
 read_face() {
   local deadline=$(( $(now_ms) + 5000 )) hash

@@ -21,13 +21,8 @@ export DISPLAY=$XWAYLAND_DISPLAY
 make_work_folder
 mkdir -p "$work/home" "$work/config" "$work/current"
 
-# The two displays as the X server lists them: "x y width height", the first one first.
-mapfile -t outputs < <(xrandr --listmonitors | sed -n 's|^ *[0-9]*: [+*]*[^ ]* \([0-9]*\)/[0-9]*x\([0-9]*\)/[0-9]*+\([0-9]*\)+\([0-9]*\).*|\3 \4 \1 \2|p')
-[ "${#outputs[@]}" -eq 2 ] || fail "the X server lists ${#outputs[@]} monitors, expected 2: $(xrandr --listmonitors)"
-read -r first_x first_y first_w first_h <<<"${outputs[0]}"
-read -r second_x _ _ _ <<<"${outputs[1]}"
-[ "$second_x" -ge $(( first_x + first_w )) ] || fail "the second output does not lie right of the first: ${outputs[*]}"
-note "two displays: ${outputs[0]} and ${outputs[1]}"
+read_two_displays
+read -r first_x first_y first_w first_h <<<"${displays[0]}"
 
 # As an X11 client: without WAYLAND_DISPLAY the program chooses X11 itself.
 start_program -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy
@@ -43,14 +38,13 @@ while :; do
   [ "$geometry" = "$previous" ] && break
   [ "$(now_ms)" -lt "$deadline" ] || fail "the window still moves 5s after it was mapped"
 done
-field() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$geometry"; }
-x=$(field "Absolute upper-left X") y=$(field "Absolute upper-left Y") w=$(field "Width") h=$(field "Height")
+client_geometry "$window"
 [ "$w" = 303 ] && [ "$h" = 309 ] || fail "client area is ${w}x$h, expected 303x309"
 # Centred as the program asked; weston's frame then lies around the client area, so the client
 # sits at most a frame's width right of and a title bar's height below the centre.
 dx=$(( x - (first_x + (first_w - w) / 2) )) dy=$(( y - (first_y + (first_h - h) / 2) ))
 [ "$dx" -ge 0 ] && [ "$dx" -le 10 ] && [ "$dy" -ge 0 ] && [ "$dy" -le 40 ] ||
-  fail "the window's client area is at ($x, $y): not centred on the first display ${outputs[0]}"
+  fail "the window's client area is at ($x, $y): not centred on the first display ${displays[0]}"
 note "the main window opens centred on the first display, client area at ($x, $y)"
 
 kill -TERM "$program_pid"

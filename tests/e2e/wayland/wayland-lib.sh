@@ -1,6 +1,6 @@
 # Helpers for the scripts that run the program under weston nested in Xvfb: finding a window by
 # its colours in a screenshot of the X server's root, where weston shows its first output.
-# shellcheck shell=bash disable=SC2034  # sets window_box_* for the scripts that source it
+# shellcheck shell=bash disable=SC2034  # sets displays for the scripts that source it
 
 screenshot() { import -silent -window root "$1"; }
 
@@ -34,6 +34,19 @@ start_program() {
 # OpenGL driver is unloaded at exit with blocks of its own still held, so no suppression can name
 # it, and libdecor's text keeps fontconfig's caches to the end.
 start_wayland_program() { start_program "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"; }
+
+# The displays the X server in DISPLAY lists, the first one first, each "x y width height", into
+# the array `displays`; fails unless there are two side by side, the second right of the first.
+read_two_displays() {
+  mapfile -t displays < <(xrandr --listmonitors |
+    sed -n 's|^ *[0-9]*: [+*]*[^ ]* \([0-9]*\)/[0-9]*x\([0-9]*\)/[0-9]*+\([0-9]*\)+\([0-9]*\).*|\3 \4 \1 \2|p')
+  [ "${#displays[@]}" -eq 2 ] || fail "the X server lists ${#displays[@]} monitors, expected 2: $(xrandr --listmonitors)"
+  local first_x first_w second_x
+  read -r first_x _ first_w _ <<<"${displays[0]}"
+  read -r second_x _ _ _ <<<"${displays[1]}"
+  [ "$second_x" -ge $(( first_x + first_w )) ] || fail "the second display does not lie right of the first: ${displays[*]}"
+  note "two displays: ${displays[0]} and ${displays[1]}"
+}
 
 # Waits up to ten seconds for a visible X11 window of the program on the X server in DISPLAY;
 # sets x11_window.
