@@ -4,17 +4,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
-#include <cstdlib>
 #include <cstring>
+
+#include "platform/toolkit/Environment.h"
 
 namespace tilebloom::platform {
 namespace {
-
-std::optional<std::string> Environment(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr) return std::nullopt;
-  return std::string(value);
-}
 
 // The server's resource text as xrdb loaded it; a connection of our own, closed at once,
 // because the scale is needed before the first window exists.

@@ -4,17 +4,12 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <cstring>
+
+#include "platform/toolkit/Environment.h"
 
 namespace tilebloom::platform {
 namespace {
-
-std::optional<std::string> Environment(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr) return std::nullopt;
-  return std::string(value);
-}
 
 bool IsSocket(const std::string& path) {
   struct stat status {};
