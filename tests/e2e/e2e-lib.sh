@@ -1,5 +1,5 @@
 # Helpers shared by the end-to-end scripts: failing loudly, waiting with deadlines, the running program.
-# shellcheck shell=bash disable=SC2034  # sets work, exit_code and x y w h for the scripts that source it
+# shellcheck shell=bash disable=SC2034,SC2154  # sets work, exit_code and x y w h; reads the script's program
 
 fail() {
   echo "FAIL: $*" >&2
@@ -29,6 +29,29 @@ stop_leftovers() {
   fi
   [ -n "${work:-}" ] && rm -rf "$work"
 }
+
+# Starts the program in the work folder's current/ with env's words "$@" (-u NAME first, then
+# NAME=VALUE) changing its environment, its standard error in program_stderr; sets program_pid.
+start_program_with() {
+  mkdir -p "$work/current"
+  program_stderr=$work/stderr
+  (cd "$work/current" && exec env "$@" "$program") 2>"$program_stderr" &
+  program_pid=$!
+}
+
+# The same with a home and a configuration folder of its own: the work folder's home/ and config/.
+# shellcheck disable=SC2120  # the words are optional
+start_program() {
+  mkdir -p "$work/home" "$work/config"
+  start_program_with "$@" HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+}
+
+screenshot() { import -silent -window root "$1"; }
+
+# Dialog units of the 8-point window font at 96 dpi in pixels at scale 1: a 6-pixel average
+# character width and a 13-pixel line.
+units_x() { echo $(( ($1 * 6 + 2) / 4 )); }
+units_y() { echo $(( ($1 * 13 + 4) / 8 )); }
 
 # Waits up to $2 seconds for process $1 to end and sets `exit_code`.
 wait_for_exit() {

@@ -9,9 +9,6 @@ readonly kPicture=55
 # and of the focus mark.
 readonly kCropFrom=2 kCropSize=48
 
-units_x() { echo $(( ($1 * 6 + 2) / 4 )); }
-units_y() { echo $(( ($1 * 13 + 4) / 8 )); }
-
 # Slot k's tile in layout pixels: tile_x tile_y tile_w tile_h, and its picture's top left pic_x pic_y.
 tile_of_slot() {
   local column=$(( ($1 - 1) % 4 )) row=$(( ($1 - 1) / 4 ))

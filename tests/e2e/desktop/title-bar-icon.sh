@@ -20,12 +20,9 @@ screenshot=${4:-}
 [ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: run this under tests/support/with-xvfb"
 
 make_work_folder
-mkdir -p "$work/config"
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-program_stderr=$work/stderr
-XDG_CONFIG_HOME="$work/config" "$program" 2>"$program_stderr" &
-program_pid=$!
+start_program
 
 deadline=$(( $(now_ms) + 10000 ))
 main=""

@@ -31,10 +31,6 @@ readonly kMotifDecorBorder=0x2 kMotifDecorTitle=0x8 kMotifDecorMenu=0x10
 # The program's icon in every window's icon list: the desktop entry's icon serves larger views.
 readonly kIconSizes='16x16 24x24 32x32 48x48 64x64 128x128'
 
-# Dialog units at 96 dpi for 8-point Arial: a horizontal unit is 6/4 pixel, a vertical one 13/8.
-units_x() { echo $(( ($1 * 6 + 2) / 4 )); }
-units_y() { echo $(( ($1 * 13 + 4) / 8 )); }
-
 # The value part of `xprop -notype` for property $2 of window $1 ("" when the window lacks it);
 # xprop writes "NAME = value", or "NAME: value" for a window id.
 property() { xprop -id "$1" -notype "$2" 2>/dev/null | grep -v ' not found\.$' | sed -n "s/^$2\\( =\\|:\\) //p"; }
@@ -150,12 +146,9 @@ expect_names() {
 }
 
 make_work_folder
-mkdir -p "$work/config"
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-program_stderr=$work/stderr
-XDG_CONFIG_HOME="$work/config" "$program" 2>"$program_stderr" &
-program_pid=$!
+start_program
 
 # --- The main window.
 main=$(wait_for_named "Tilebloom \\[.*\\]")

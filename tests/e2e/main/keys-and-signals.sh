@@ -14,21 +14,12 @@ program=$(realpath "${1:?program path}")
 [ -n "${DISPLAY:-}" ] || fail "DISPLAY is not set: run this under tests/support/with-xvfb"
 
 make_work_folder
-cwd=$work/current
-mkdir -p "$cwd"
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
-# Starts the program with the given extra environment; sets program_pid.
-start_program() {
-  program_stderr=$work/stderr
-  (cd "$cwd" && exec env "$@" "$program") 2>"$program_stderr" &
-  program_pid=$!
-}
-
 # --- A tooltip shows and hides; then Escape, typed with no window named, ends the program.
 xdotool mousemove --sync 0 0
-start_program HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+start_program
 wait_for_window_count 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The Exit button at the right end of the bar; its tooltip comes after half a second of rest.
@@ -47,7 +38,7 @@ note "Escape ends the program after a tooltip"
 # --- SIGTERM and SIGINT: a clean exit, and a settings file written whole.
 for signal in TERM INT; do
   config=$work/config-$signal
-  start_program HOME="$work/home" XDG_CONFIG_HOME="$config"
+  start_program_with HOME="$work/home" XDG_CONFIG_HOME="$config"
   wait_for_window_count 1
   kill -s "$signal" "$program_pid"
   wait_for_exit "$program_pid" 10
@@ -69,7 +60,7 @@ printf '<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir><
 mkdir -p "$work/no-fonts"
 for closed in "all three" "standard error"; do
   (
-    cd "$cwd"
+    cd "$work/current"
     export HOME="$work/home" XDG_CONFIG_HOME="$work/config" FONTCONFIG_FILE="$work/fonts.conf"
     if [ "$closed" = "all three" ]; then
       exec "$program" <&- >&- 2>&-

@@ -23,7 +23,6 @@ source "$here/../game-lib.sh"
 learn_pictures "$pictures"
 
 make_work_folder
-mkdir -p "$work/current"
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY GDK_SCALE TILEBLOOM_SCALE XCOMPOSEFILE
 
@@ -32,9 +31,7 @@ setxkbmap de || fail "setxkbmap could not set the German layout"
 setxkbmap -query | grep -q '^layout: *de$' || fail "the server's layout is not German: $(setxkbmap -query)"
 xdotool mousemove --sync 0 0
 
-program_stderr=$work/stderr
-(cd "$work/current" && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$program") 2>"$program_stderr" &
-program_pid=$!
+start_program
 wait_for_named_window '^Tilebloom'
 main=$window
 timeout 5 xdotool windowfocus --sync "$main" || fail "could not give the window the keyboard focus"

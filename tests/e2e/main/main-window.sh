@@ -24,9 +24,6 @@ readonly kPicture=55
 
 # Dialog units at 96 dpi for 8-point Arial: a horizontal unit is 6/4 pixel, a vertical one 13/8;
 # the toolkit rounds to the nearest pixel, halves away from zero.
-units_x() { echo $(( ($1 * 6 + 2) / 4 )); }
-units_y() { echo $(( ($1 * 13 + 4) / 8 )); }
-
 # Slot k's tile in client pixels: sets tile_x tile_y tile_w tile_h and the picture's top left pic_x pic_y.
 tile_of_slot() {
   local column=$(( ($1 - 1) % 4 )) row=$(( ($1 - 1) / 4 ))
@@ -57,15 +54,6 @@ differing_pixels() {
 client_pixel() {
   convert "$1" -crop "1x1+$(( kLeft + $2 ))+$(( kTop + $3 ))" -depth 8 txt:- |
     grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr a-f A-F
-}
-
-screenshot() { import -silent -window root "$1"; }
-
-# Starts the program in its own current folder with the given extra environment; sets program_pid.
-start_program() {
-  program_stderr=$work/stderr
-  (cd "$cwd" && exec env "$@" "$program") 2>"$program_stderr" &
-  program_pid=$!
 }
 
 # Waits for the program's window to be mapped; sets `window`. Short waits of xdotool's own, so a
@@ -116,13 +104,10 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY XDG_CONFIG_HOME
 xdotool mousemove --sync 0 0  # keep the pointer off the window so no hover look shows
 
 # --- First run: the window, its looks, a click, Escape, the settings file under XDG_CONFIG_HOME.
-start_program HOME="$home" XDG_CONFIG_HOME="$config"
+start_program
 wait_for_window
 
-geometry=$(xwininfo -id "$window")
-field() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$geometry"; }
-x=$(field "Absolute upper-left X") y=$(field "Absolute upper-left Y")
-w=$(field "Width") h=$(field "Height")
+client_geometry "$window"
 if [ "$w" != "$kClientW" ] || [ "$h" != "$kClientH" ]; then
   fail "client area is ${w}x${h}, expected ${kClientW}x${kClientH}"
 fi
@@ -213,7 +198,7 @@ expect_empty_folder "$cwd" "the current folder"
 note "settings in \$XDG_CONFIG_HOME/tilebloom.INI, nothing in the current folder"
 
 # --- Second run: without XDG_CONFIG_HOME the file goes to ~/.config, made if missing.
-start_program HOME="$home"
+start_program_with HOME="$home"
 wait_for_window
 close_with_escape
 expect_fresh_settings "$home/.config/tilebloom.INI"

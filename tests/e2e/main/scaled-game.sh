@@ -25,19 +25,11 @@ source "$here/../game-lib.sh"
 learn_pictures "$pictures"
 
 make_work_folder
-cwd=$work/current
-mkdir -p "$cwd"
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY GDK_SCALE TILEBLOOM_SCALE
 # What a desktop set to 200 % puts in the server's resources (xrdb writes this property).
 xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t192\n'
 xdotool mousemove --sync 0 0
-
-start_program() {
-  program_stderr=$work/stderr
-  (cd "$cwd" && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$program") 2>"$program_stderr" &
-  program_pid=$!
-}
 
 # --- The window: twice the classic client size, centred on the screen.
 start_program

@@ -22,7 +22,6 @@ if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
 fi
 
 make_work_folder
-mkdir -p "$work/home" "$work/config" "$work/current"
 
 read_two_displays
 read -r first_x first_y first_w first_h <<<"${displays[0]}"

@@ -19,7 +19,6 @@ program=$(realpath "${1:?program path}")
 export DISPLAY=$XWAYLAND_DISPLAY
 
 make_work_folder
-mkdir -p "$work/home" "$work/config" "$work/current"
 
 read_two_displays
 read -r first_x first_y first_w first_h <<<"${displays[0]}"

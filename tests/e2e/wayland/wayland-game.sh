@@ -27,7 +27,6 @@ readonly kScale=1
 readonly kGrey='#C0C0C0' kCyan='#00FFFF' kTooltip='#FFFFE1'
 
 make_work_folder
-mkdir -p "$work/home" "$work/config" "$work/current"
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 learn_pictures "$pictures"

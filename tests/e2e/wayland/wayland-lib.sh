@@ -1,8 +1,6 @@
 # Helpers for the scripts that run the program under weston nested in Xvfb: finding a window by
 # its colours in a screenshot of the X server's root, where weston shows its first output.
-# shellcheck shell=bash disable=SC2034  # sets displays for the scripts that source it
-
-screenshot() { import -silent -window root "$1"; }
+# shellcheck shell=bash disable=SC2034,SC2154  # sets displays; reads what e2e-lib.sh and game-lib.sh set
 
 # How many pixels of screenshot $1 have exactly the colour $2 ("#RRGGBB").
 colour_count() {
@@ -20,14 +18,6 @@ click_tile() {
   tile_of_slot "$1"
   xdotool mousemove $(( kLeft + (tile_x + tile_w / 2) * kScale )) $(( kTop + (tile_y + tile_h / 2) * kScale )) \
     click 1
-}
-
-# Starts the program in its own folders, with env options and settings "$@"; sets program_pid.
-start_program() {
-  program_stderr=$work/stderr
-  (cd "$work/current" && exec env "$@" HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$program") \
-    2>"$program_stderr" &
-  program_pid=$!
 }
 
 # Starts the program as a Wayland client. Under the sanitizers leaks are not looked for: Mesa's

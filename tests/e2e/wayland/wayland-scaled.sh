@@ -22,7 +22,6 @@ pictures=$(realpath "${2:?picture folder}")
 
 readonly kScale=2 kWidth=606 kHeight=618
 make_work_folder
-mkdir -p "$work/home" "$work/config" "$work/current"
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER GDK_SCALE TILEBLOOM_SCALE
 learn_pictures "$pictures"
