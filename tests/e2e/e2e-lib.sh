@@ -65,6 +65,17 @@ wait_for_exit() {
   wait "$pid" || exit_code=$?
 }
 
+# Waits up to ten seconds for a visible window of the program named by the pattern $1; sets `window`.
+wait_for_named_window() {
+  local deadline=$(( $(now_ms) + 10000 ))
+  window=
+  while [ -z "$window" ]; do
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended while a window '$1' was awaited"
+    [ "$(now_ms)" -lt "$deadline" ] || fail "no window '$1' within 10s"
+    window=$(timeout 0.5 xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null | head -1) || true
+  done
+}
+
 # Waits up to 5 seconds until the program shows $1 windows; sets `window` to the first.
 wait_for_window_count() {
   local deadline=$(( $(now_ms) + 5000 )) count

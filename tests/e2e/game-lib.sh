@@ -41,17 +41,6 @@ learn_pictures() {
   for face in 1 2 3 4 5 6 7 8; do face_of_hash[$(picture_hash "$1/$face.bmp")]=$face; done
 }
 
-# Waits for a visible window of the program named by the pattern $1; sets `window`.
-wait_for_named_window() {
-  local deadline=$(( $(now_ms) + 10000 ))
-  window=
-  while [ -z "$window" ]; do
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended while a window '$1' was awaited"
-    [ "$(now_ms)" -lt "$deadline" ] || fail "no window '$1' within 10s"
-    window=$(timeout 0.5 xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null | head -1) || true
-  done
-}
-
 # Waits until slot $1 shows a Color Tiles face pressed in; sets `face`.
 read_face() {
   local deadline=$(( $(now_ms) + 5000 )) hash

@@ -24,14 +24,8 @@ export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 start_program
 
-deadline=$(( $(now_ms) + 10000 ))
-main=""
-while [ -z "$main" ]; do
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window showed"
-  [ "$(now_ms)" -lt "$deadline" ] || fail "no main window within 10s"
-  main=$(xdotool search --onlyvisible --name '^Tilebloom \[' 2>/dev/null | head -1) || true
-  [ -n "$main" ] || sleep 0.05
-done
+wait_for_named_window '^Tilebloom \['
+main=$window
 # The frame drawn and the title painted.
 deadline=$(( $(now_ms) + 10000 ))
 until xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= '; do

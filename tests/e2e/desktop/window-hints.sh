@@ -37,18 +37,6 @@ property() { xprop -id "$1" -notype "$2" 2>/dev/null | grep -v ' not found\.$' |
 # The 32-bit field number $3 (from 1) of property $2, as a number.
 field_of() { property "$1" "$2" | tr -d ' ' | cut -d, -f"$3"; }
 
-# Waits up to ten seconds for a visible window named exactly $1; prints its id.
-wait_for_named() {
-  local deadline=$(( $(now_ms) + 10000 )) found=""
-  while [ -z "$found" ]; do
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
-    [ "$(now_ms)" -lt "$deadline" ] || fail "no visible window named '$1' within 10s"
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
-    [ -n "$found" ] || sleep 0.05
-  done
-  echo "$found"
-}
-
 # Clicks client pixel ($2, $3) of window $1.
 click_client() {
   local x y
@@ -151,7 +139,8 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 start_program
 
 # --- The main window.
-main=$(wait_for_named "Tilebloom \\[.*\\]")
+wait_for_named_window "^Tilebloom \\[.*\\]$"
+main=$window
 expect_names "$main" "$kMainTitle"
 expect_motif "$main" "the main window" framed
 read -r left right top bottom <<<"$(frame_of "$main")"
@@ -171,7 +160,8 @@ note "main window: names, Motif hints, icon and class as expected"
 
 # --- The About window: the About button, control 10 (150, 2, 25 x 21 units).
 click_client "$main" "$(units_x 162)" "$(units_y 12)"
-about=$(wait_for_named "About Tilebloom")
+wait_for_named_window "^About Tilebloom$"
+about=$window
 expect_names "$about" "About Tilebloom"
 expect_motif "$about" "the About window" bare
 expect_owned_by "$about" "the About window" "$main"
@@ -184,7 +174,8 @@ note "About window: a bare modal dialog of the main window, named for task switc
 # --- The licence box: the License button, About control 7 (4, 103, 35 x 13 units), past the
 # About window's own 3-pixel frame.
 click_client "$about" $(( 3 + $(units_x 21) )) $(( 3 + $(units_y 109) ))
-box=$(wait_for_named "License Agreement")
+wait_for_named_window "^License Agreement$"
+box=$window
 expect_names "$box" "License Agreement"
 expect_motif "$box" "the licence box" framed
 expect_owned_by "$box" "the licence box" "$about"
