@@ -24,6 +24,12 @@ Box UsableArea(int display) {
   return {bounds.x, bounds.y, bounds.w, bounds.h};
 }
 
+PixelSize RoomOn(int display, const PixelSize& primary) {
+  if (display == 0 || primary.width <= 0 || primary.height <= 0) return primary;
+  const Box area = UsableArea(display);
+  return {area.width, area.height};
+}
+
 int DisplayOf(SDL_Window* window) {
   const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : -1;
   return std::max(display, 0);

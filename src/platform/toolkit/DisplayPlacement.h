@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/toolkit/Box.h"
+#include "platform/toolkit/DeviceScale.h"
 
 struct SDL_Window;
 
@@ -16,6 +17,10 @@ Box KeptInside(const Box& area, const Box& box);
 // The part of a display that windows may use (without panels and docks), on the screen.
 // Display 0 is the primary one.
 Box UsableArea(int display);
+// The room a window that opens on `display` may take, in screen pixels. `primary` is the room the
+// program took for the primary display (sides of 0: no limit, as where windows have no place on a
+// screen that the program knows); another display has a room of its own, its usable area.
+PixelSize RoomOn(int display, const PixelSize& primary);
 // The display that holds most of `window`; the primary one when that is not known.
 int DisplayOf(SDL_Window* window);
 // The display that holds the screen point (x, y); the primary one when none does.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/services/Translate.h"
+#include "platform/toolkit/DisplayPlacement.h"
 #include "platform/toolkit/Font.h"
 #include "platform/toolkit/InformationIcon.h"
 #include "platform/toolkit/MessageBoxFit.h"
@@ -47,6 +48,14 @@ std::shared_ptr<const Image> IconPicture(std::string_view icon) {
   return nullptr;
 }
 
+// The room on the display the box opens on: the one that holds the window below it, which may be
+// smaller than the primary display.
+PixelSize ScreenRoom() {
+  const Window* below = ToolkitContext::Get().Top();
+  SDL_Window* owner = below != nullptr ? SDL_GetWindowFromID(below->SystemId()) : nullptr;
+  return RoomOn(DisplayOf(owner), ToolkitContext::Get().UsableArea());
+}
+
 // Where the lines, the icon and the buttons of a box go, in layout pixels.
 struct Arrangement {
   std::vector<std::string> lines;
@@ -80,7 +89,7 @@ Arrangement Arrange(std::string_view text, const Image* icon_picture, int button
   box.line_height =
       std::max(font != nullptr ? font->Height() : 13, drawn != nullptr ? LayoutPixels(drawn->Height(), scale) : 0);
   box.text_x = icon_picture != nullptr ? kMargin + icon_picture->width + kIconGap : kMargin + 4;
-  const PixelSize room = fit_screen ? MessageBoxRoom(ToolkitContext::Get().UsableArea(), scale) : PixelSize{};
+  const PixelSize room = fit_screen ? MessageBoxRoom(ScreenRoom(), scale) : PixelSize{};
   const int max_text_width =
       room.width > 0 ? std::clamp(room.width - box.text_x - kMargin - 4, 1, kMaxTextWidth) : kMaxTextWidth;
   box.lines = TextWrap::Lines(text, max_text_width, measure);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # End to end on two monitors with no window manager, so every window stays exactly where the
 # program puts it: the main window opens centred on the first display; moved onto the second one,
-# its About window and the licence box open centred over the second one; with the window across
-# both, a tooltip stays on the display under the pointer.
+# lower than the first, its About window and the licence box open centred over the second one and
+# fit on it; with the window across both, a tooltip stays on the display under the pointer.
 # Usage: second-output.sh PROGRAM
 # Needs an X server with two outputs side by side and no window manager (tests/support/with-xvfb,
-# with-weston --output-count=2, with-xwayland), xrandr, xdotool and xwininfo.
+# with-weston --output-count=2, with-xwayland; with the second display less than 411 pixels high
+# the whole licence box would not fit on it), xrandr, xdotool and xwininfo.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/../e2e-lib.sh
@@ -27,9 +28,10 @@ read_two_displays
 read -r first_x first_y first_w first_h <<<"${displays[0]}"
 read -r second_x second_y second_w second_h <<<"${displays[1]}"
 
-# Fails unless window $1 (named $2) lies exactly centred on the display at $3 $4 $5 $6.
+# Fails unless window $1 (named $2) lies on the display at $3 $4 $5 $6, exactly centred.
 expect_centred() {
   client_geometry "$1"
+  [ "$w" -le "$5" ] && [ "$h" -le "$6" ] || fail "$2 (${w}x$h) does not fit on the display $3 $4 $5 $6"
   local want_x=$(( $3 + ($5 - w) / 2 )) want_y=$(( $4 + ($6 - h) / 2 ))
   [ "$x" -eq "$want_x" ] && [ "$y" -eq "$want_y" ] ||
     fail "$2 (${w}x$h) is at ($x, $y), expected ($want_x, $want_y): centred on the display $3 $4 $5 $6"

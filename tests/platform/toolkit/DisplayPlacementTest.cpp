@@ -41,5 +41,20 @@ TEST(DisplayPlacement, KeptInsideMovesInwardsOnlyAsFarAsItMust) {
   for (const Case& c : cases) EXPECT_EQ(KeptInside(c.area, c.box), c.expected) << c.why;
 }
 
+// The primary display's room is the one the program took at start-up, and "no limit" stays no
+// limit on every display; another display's own room is read from the screen (end to end).
+TEST(DisplayPlacement, RoomOnThePrimaryDisplayOrWithoutLimitIsTheProgramsOwn) {
+  struct Case {
+    int display;
+    PixelSize primary;
+  };
+  const Case cases[] = {{0, {1024, 768}}, {0, {640, 360}}, {0, {}}, {1, {}}, {2, {0, 768}}};
+  for (const Case& c : cases) {
+    const PixelSize room = RoomOn(c.display, c.primary);
+    EXPECT_EQ(room.width, c.primary.width) << "display " << c.display;
+    EXPECT_EQ(room.height, c.primary.height) << "display " << c.display;
+  }
+}
+
 }  // namespace
 }  // namespace tilebloom::platform
