@@ -11,8 +11,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/../e2e-lib.sh
 source "$here/../e2e-lib.sh"
-# shellcheck source=SCRIPTDIR/../game-lib.sh
-source "$here/../game-lib.sh"
 # shellcheck source=SCRIPTDIR/wayland-lib.sh
 source "$here/wayland-lib.sh"
 
@@ -42,8 +40,8 @@ expect_centred() {
 other_windows() { grep -v -x "$main" <<<"$windows" || true; }
 
 start_program SDL_AUDIODRIVER=dummy
-wait_for_x11_window
-main=$x11_window
+wait_for_named_window "^Tilebloom"
+main=$window
 client_geometry "$main"
 expect_centred "$main" "the main window" "$first_x" "$first_y" "$first_w" "$first_h"
 

@@ -25,8 +25,7 @@ read -r first_x first_y first_w first_h <<<"${displays[0]}"
 
 # As an X11 client: without WAYLAND_DISPLAY the program chooses X11 itself.
 start_program -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy
-wait_for_x11_window
-window=$x11_window
+wait_for_named_window "^Tilebloom"
 # weston frames the window after it is mapped and moves it into its frame: wait for it to rest.
 geometry=$(xwininfo -id "$window")
 deadline=$(( $(now_ms) + 5000 ))

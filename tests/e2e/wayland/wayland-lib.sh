@@ -38,18 +38,6 @@ read_two_displays() {
   note "two displays: ${displays[0]} and ${displays[1]}"
 }
 
-# Waits up to ten seconds for a visible X11 window of the program on the X server in DISPLAY;
-# sets x11_window.
-wait_for_x11_window() {
-  local deadline=$(( $(now_ms) + 10000 ))
-  x11_window=
-  while [ -z "$x11_window" ]; do
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before it showed an X11 window"
-    [ "$(now_ms)" -lt "$deadline" ] || fail "no X11 window within 10s"
-    x11_window=$(timeout 0.5 xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -1) || true
-  done
-}
-
 # Waits up to ten seconds for the main window: a pale yellow client area of $1 by $2 pixels (its
 # background reaches all four corners). Sets kLeft and kTop to its top left on the screen.
 wait_for_main_window() {

@@ -29,7 +29,8 @@ learn_pictures "$pictures"
 # --- The reference: the same program on the X server beneath, at scale 2 from Xft.dpi 192.
 xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t192\n'
 start_program -u WAYLAND_DISPLAY
-wait_for_x11_window
+wait_for_named_window "^Tilebloom"
+x11_window=$window
 kLeft=0 kTop=0
 all_backs() {
   import -silent -window "$x11_window" "$work/x11.png" || return 1
