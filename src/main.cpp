@@ -23,17 +23,21 @@ int main() {
   app::ErrorReporter& errors = app::GlobalErrorReporter();
   app::SettingsFile& settings = app::GlobalSettingsFile();
 
-  if (!platform::StartWindowing()) {
-    std::fprintf(stderr, "tilebloom: %s\n", platform::WindowingFailure());
-    return 1;
-  }
   {
+    // Every window of the program is built in this context; it goes before the windowing layer
+    // stops, and its fonts with it.
+    platform::ToolkitContext toolkit;
+    if (const platform::WindowingFailure failure = platform::StartWindowing(toolkit);
+        failure != platform::WindowingFailure::None) {
+      std::fprintf(stderr, "tilebloom: %s\n", platform::FailureText(failure));
+      return 1;
+    }
     ui::CataloguePictureSource pictures;
-    const platform::ScopedPictureSource pictures_in_use(&pictures);
+    toolkit.SetPictures(&pictures);
     errors.SetUp();
     settings.OpenSettings("tilebloom.INI");
 
-    ui::Main();
+    ui::Main(toolkit);
 
     settings.CloseSettings();
     errors.TearDown();

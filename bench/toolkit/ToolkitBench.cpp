@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 
 #include "SampleWindows.h"
 #include "platform/testing/MemoryPictureSource.h"
+#include "platform/testing/ScopedValue.h"
 #include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/Window.h"
@@ -21,10 +23,11 @@ tp::testing::MemoryPictureSource& Pictures() {
 
 // 26 controls: panel, hidden default button, 8 flat icon buttons, 16 tiles with 55 x 55 pictures,
 // at the device scale the argument gives. One tile turns each time, so every redisplay paints.
-void BM_FullRedisplayOfBoardWindow(benchmark::State& state) {
-  const tp::ScopedDeviceScale scale(static_cast<int>(state.range(0)));
+void FullRedisplayOfBoardWindow(benchmark::State& state, tp::ToolkitContext& toolkit) {
+  const tp::testing::ScopedValue<tp::ScreenFit> scale(toolkit.Screen(),
+                                                      {.device_scale = static_cast<int>(state.range(0))});
   std::array<std::uint8_t, 16> latches{};
-  tp::Window window(tilebloom::testing::SampleWindows::Board(), latches);
+  tp::Window window(toolkit, tilebloom::testing::SampleWindows::Board(), latches);
   window.Open();
   window.WaitEvent();
   for (int k = 0; k < 16; k += 2) latches[static_cast<std::size_t>(k)] = 1;  // half on: dither drawn too
@@ -34,42 +37,54 @@ void BM_FullRedisplayOfBoardWindow(benchmark::State& state) {
   }
   window.DefaultHandling({tp::kCloseWindow, 0});
 }
-BENCHMARK(BM_FullRedisplayOfBoardWindow)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // A redisplay after an event that changed nothing on the window: the looks are compared, nothing painted.
-void BM_RedisplayWithNothingChanged(benchmark::State& state) {
-  const tp::ScopedDeviceScale scale(static_cast<int>(state.range(0)));
+void RedisplayWithNothingChanged(benchmark::State& state, tp::ToolkitContext& toolkit) {
+  const tp::testing::ScopedValue<tp::ScreenFit> scale(toolkit.Screen(),
+                                                      {.device_scale = static_cast<int>(state.range(0))});
   std::array<std::uint8_t, 16> latches{};
-  tp::Window window(tilebloom::testing::SampleWindows::Board(), latches);
+  tp::Window window(toolkit, tilebloom::testing::SampleWindows::Board(), latches);
   window.Open();
   window.WaitEvent();
   window.Redisplay();
   for (auto _ : state) window.Redisplay();
   window.DefaultHandling({tp::kCloseWindow, 0});
 }
-BENCHMARK(BM_RedisplayWithNothingChanged)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-void BM_OpenBoardWindowToFirstFrame(benchmark::State& state) {
-  const tp::ScopedDeviceScale scale(static_cast<int>(state.range(0)));
+void OpenBoardWindowToFirstFrame(benchmark::State& state, tp::ToolkitContext& toolkit) {
+  const tp::testing::ScopedValue<tp::ScreenFit> scale(toolkit.Screen(),
+                                                      {.device_scale = static_cast<int>(state.range(0))});
   const tp::WindowDef def = tilebloom::testing::SampleWindows::Board();
   std::array<std::uint8_t, 16> latches{};
   for (auto _ : state) {
-    tp::Window window(def, latches);
+    tp::Window window(toolkit, def, latches);
     window.Open();
     window.WaitEvent();  // the open event, as a runner takes it
     window.Redisplay();  // first frame presented
     window.DefaultHandling({tp::kCloseWindow, 0});
   }
 }
-BENCHMARK(BM_OpenBoardWindowToFirstFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  if (!tp::StartWindowing()) return 1;
   {
-    const tp::ScopedPictureSource pictures_in_use(&Pictures());
+    tp::ToolkitContext toolkit;
+    if (tp::StartWindowing(toolkit) != tp::WindowingFailure::None) return 1;
+    toolkit.SetPictures(&Pictures());
+    benchmark::RegisterBenchmark("BM_FullRedisplayOfBoardWindow", FullRedisplayOfBoardWindow, std::ref(toolkit))
+        ->Arg(1)
+        ->Arg(2)
+        ->Arg(3)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_RedisplayWithNothingChanged", RedisplayWithNothingChanged, std::ref(toolkit))
+        ->Arg(1)
+        ->Arg(2)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_OpenBoardWindowToFirstFrame", OpenBoardWindowToFirstFrame, std::ref(toolkit))
+        ->Arg(1)
+        ->Arg(2)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

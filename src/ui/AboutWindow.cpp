@@ -15,8 +15,8 @@
 
 namespace tilebloom::ui {
 
-void AboutWindow() {
-  platform::Window window(AboutWindowDefinition());
+void AboutWindow(platform::ToolkitContext& toolkit) {
+  platform::Window window(toolkit, AboutWindowDefinition());
   auto runner = std::make_unique<AboutWindowRunner>(window, app::GlobalErrorReporter());
   runner->RunWindow();
   runner.reset();
@@ -56,8 +56,8 @@ app::StepResult AboutWindowRunner::OnAccepted() {
   const app::StepResult result = WindowRunner::OnAccepted();
   if (CurrentEvent().control == kLicenseButton) {
     platform::MessageBeep(platform::kSoundInformation);
-    platform::ShowMessageBox(kLicenseText, platform::Tr("License Agreement"), "", platform::MessageButtons::Ok,
-                             platform::MessageAnswer::Ok);
+    platform::ShowMessageBox(OwnWindow().Toolkit(), kLicenseText, platform::Tr("License Agreement"), "",
+                             platform::MessageButtons::Ok, platform::MessageAnswer::Ok);
   }
   return result;
 }

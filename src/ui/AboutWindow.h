@@ -5,10 +5,15 @@
 
 #include "app/WindowRunner.h"
 
+namespace tilebloom::platform {
+class ToolkitContext;
+}
+
 namespace tilebloom::ui {
 
-// Shows the About window in front of the main window; returns when it has closed.
-void AboutWindow();
+// Shows the About window in front of the main window, in its toolkit context; returns when it
+// has closed.
+void AboutWindow(platform::ToolkitContext& toolkit);
 
 // Hands `address` to the desktop's handler: trailing spaces removed, at most 255 characters kept.
 // The desktop's opener acts for the whole session, so no window is named. Failures change nothing.

@@ -16,15 +16,15 @@
 
 namespace tilebloom::ui {
 
-void Main() {
+void Main(platform::ToolkitContext& toolkit) {
   // Every window at one scale: the largest at which the main window, About and the licence box,
   // the tallest of the message boxes, all fit the screen.
-  platform::FitProgramScale(MainWindowDefinition());
-  platform::FitProgramScale(AboutWindowDefinition());
-  platform::FitProgramScale(kLicenseText, "", platform::MessageButtons::Ok);
-  WindowGameHost host;
+  platform::FitProgramScale(toolkit, MainWindowDefinition());
+  platform::FitProgramScale(toolkit, AboutWindowDefinition());
+  platform::FitProgramScale(toolkit, kLicenseText, "", platform::MessageButtons::Ok);
+  WindowGameHost host(toolkit);
   game::Game game(host);  // the Board starts cleared
-  platform::Window window(MainWindowDefinition(), game.TileLatches());
+  platform::Window window(toolkit, MainWindowDefinition(), game.TileLatches());
   host.Attach(window);
   auto runner = std::make_unique<MainWindow>(window, game, app::GlobalErrorReporter());
   runner->RunWindow();
@@ -50,7 +50,7 @@ app::StepResult MainWindow::OnAccepted() {
   if (const auto set = TileSetOfButton(control)) {
     game_.ChooseTileSet(*set);
   } else if (control == kAboutButton) {
-    AboutWindow();
+    AboutWindow(OwnWindow().Toolkit());
     Refresh(0);
   } else if (IsTile(control)) {
     game_.TurnTile(SlotOfTile(control));

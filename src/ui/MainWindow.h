@@ -7,10 +7,14 @@ namespace tilebloom::game {
 class Game;
 }
 
+namespace tilebloom::platform {
+class ToolkitContext;
+}
+
 namespace tilebloom::ui {
 
-// The game's window: runs until the player closes it.
-void Main();
+// The game's window, built in `toolkit`: runs until the player closes it.
+void Main(platform::ToolkitContext& toolkit);
 
 class MainWindow final : public app::WindowRunner {
  public:

@@ -23,7 +23,7 @@ void WindowGameHost::Beep(int sound_code) { platform::MessageBeep(static_cast<st
 game::BoxAnswer WindowGameHost::GameWon(std::int32_t elapsed_hundredths) {
   // The box has no way out but its two buttons.
   const platform::MessageAnswer answer =
-      platform::ShowMessageBox(CongratulationText(elapsed_hundredths), kWinCaption, kWinIcon,
+      platform::ShowMessageBox(toolkit_, CongratulationText(elapsed_hundredths), kWinCaption, kWinIcon,
                                platform::MessageButtons::YesNo, platform::MessageAnswer::Yes);
   // A box that could not be shown (Failed) was answered by nobody: no new game on its own.
   return answer == platform::MessageAnswer::Yes ? game::BoxAnswer::Yes : game::BoxAnswer::No;

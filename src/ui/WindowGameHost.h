@@ -4,8 +4,9 @@
 #include "game/GameHost.h"
 
 namespace tilebloom::platform {
+class ToolkitContext;
 class Window;
-}
+}  // namespace tilebloom::platform
 
 namespace tilebloom::ui {
 
@@ -13,6 +14,8 @@ namespace tilebloom::ui {
 // box, worded by the ui in the player's language.
 class WindowGameHost final : public game::GameHost {
  public:
+  // The congratulation box opens in `toolkit`.
+  explicit WindowGameHost(platform::ToolkitContext& toolkit) : toolkit_(toolkit) {}
   // The window is built after the game (it binds to the game's latches), so it comes later.
   void Attach(platform::Window& window) { window_ = &window; }
 
@@ -25,6 +28,7 @@ class WindowGameHost final : public game::GameHost {
   void Pause(int hundredths) override;
 
  private:
+  platform::ToolkitContext& toolkit_;
   platform::Window* window_ = nullptr;
 };
 

@@ -28,7 +28,7 @@ std::vector<std::string> Names(const ErrorReporter& reporter) {
 TEST_F(RunnerTest, RefusedSetUpSkipsTheLoopButStillTearsDown) {
   // Any result but kGoOn refuses, also one the program gives no name.
   for (const StepResult refusal : {kHandled, kStop, static_cast<StepResult>(1)}) {
-    Window window(ProbeDefinition(), bytes_);
+    Window window(toolkit_, ProbeDefinition(), bytes_);
     RecordingRunner runner(window, reporter_);
     runner.own_set_up = refusal;
     Script({});  // the loop must never wait
@@ -42,7 +42,7 @@ TEST_F(RunnerTest, RefusedSetUpSkipsTheLoopButStillTearsDown) {
 
 TEST_F(RunnerTest, TearDownTearsDownOnceAndOnlyAfterTheDefaultSetUp) {
   reporter_.PushProcedureName("Outer");
-  Window window(ProbeDefinition(), bytes_);
+  Window window(toolkit_, ProbeDefinition(), bytes_);
 
   RecordingRunner never_set_up(window, reporter_);
   EXPECT_EQ(never_set_up.TearDown(), kHandled);
@@ -74,7 +74,7 @@ TEST_F(RunnerTest, FirstOpenEventShowsTheWindowAndFocusesFirstField) {
     int focus;
   };
   for (const Case c : {Case{std::nullopt, kOne}, Case{kTwo, kTwo}, Case{kLatch, kLatch}, Case{0, 0}}) {
-    Window window(ProbeDefinition(), bytes_);
+    Window window(toolkit_, ProbeDefinition(), bytes_);
     RecordingRunner runner(window, reporter_);
     runner.first_field = c.first_field;
     int focus_seen = -1;
@@ -121,7 +121,7 @@ TEST_F(RunnerTest, OpenFocusAndSizedEventsFollowInited) {
       {"other window events do nothing", {{kUnnamed, {}, 0}, {kOpenWindow, {"FirstShow", "Refresh 0"}, 1}}},
   };
   for (const Case& c : cases) {
-    Window window(ProbeDefinition(), bytes_);
+    Window window(toolkit_, ProbeDefinition(), bytes_);
     RecordingRunner runner(window, reporter_);
     ASSERT_EQ(runner.SetUp(), kGoOn);
     ASSERT_EQ(window.WaitEvent().number, kOpenWindow);  // the open event, left unhandled
@@ -155,7 +155,7 @@ TEST_F(RunnerTest, DispatchCallsTheStepsOfTheEventInOrder) {
       {platform::kCloseDown, 0, kGoOn, {"OnWindowEvent kCloseDown/0", "OnCloseRequest"}, kGoOn},
   };
   for (const Case& c : cases) {
-    Window window(ProbeDefinition(), bytes_);
+    Window window(toolkit_, ProbeDefinition(), bytes_);
     RecordingRunner runner(window, reporter_);
     runner.on_accepted = [&](int) { return c.accepted_result; };
     ASSERT_EQ(runner.SetUp(), kGoOn);
@@ -179,7 +179,7 @@ TEST_F(RunnerTest, EveryKindOfCloseRequestEndsTheLoop) {
       {"window manager", [](Window& window) { ToolkitDriver::CloseFromWindowManager(window); }},
   };
   for (const Case& c : cases) {
-    Window window(ProbeDefinition(), bytes_);
+    Window window(toolkit_, ProbeDefinition(), bytes_);
     RecordingRunner runner(window, reporter_);
     Script({[&] {
       runner.Take();
@@ -192,7 +192,7 @@ TEST_F(RunnerTest, EveryKindOfCloseRequestEndsTheLoop) {
 }
 
 TEST_F(RunnerTest, HandledCloseRequestKeepsTheWindowOpen) {
-  Window window(ProbeDefinition(), bytes_);
+  Window window(toolkit_, ProbeDefinition(), bytes_);
   RecordingRunner runner(window, reporter_);
   runner.close_result = kHandled;
   bool open_after_refusal = false;
@@ -212,7 +212,7 @@ TEST_F(RunnerTest, HandledCloseRequestKeepsTheWindowOpen) {
 }
 
 TEST_F(RunnerTest, StopResultEndsTheLoopAtOnceWithTheWindowStillOpen) {
-  Window window(ProbeDefinition(), bytes_);
+  Window window(toolkit_, ProbeDefinition(), bytes_);
   RecordingRunner runner(window, reporter_);
   runner.on_accepted = [](int control) { return control == kTwo ? kStop : kGoOn; };
   Script({
@@ -237,7 +237,7 @@ TEST_F(RunnerTest, WindowProcedureLeavesTheProcedureNamesAsItFoundThem) {
 
   // A window procedure: build the window, run it with a runner of its own, release both.
   const auto procedure = [&](const std::string& name, std::function<void()> inside) {
-    Window window(ProbeDefinition(), bytes_);
+    Window window(toolkit_, ProbeDefinition(), bytes_);
     auto runner = std::make_unique<RecordingRunner>(window, reporter_, name);
     runner->on_accepted = [&](int) {
       inside();
@@ -247,7 +247,7 @@ TEST_F(RunnerTest, WindowProcedureLeavesTheProcedureNamesAsItFoundThem) {
     runner.reset();
   };
   Script({
-      [&] { ClickCentre(*ToolkitProbe::TopWindow(), kOne); },  // the outer window opens the inner one
+      [&] { ClickCentre(*ToolkitProbe::TopWindow(toolkit_), kOne); },  // the outer window opens the inner one
       [&] {
         during_inner = Names(reporter_);
         ToolkitDriver::PressKey(Key::Escape);

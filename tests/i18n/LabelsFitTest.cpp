@@ -40,14 +40,14 @@ std::string WithoutAccessMark(std::string label) {
   return label;
 }
 
-int Width(const platform::FontSpec& font, std::string_view text) {
-  platform::Font* face = platform::ToolkitContext::Get().FontFor(font);
+int Width(platform::FontCache& fonts, const platform::FontSpec& font, std::string_view text) {
+  platform::Font* face = fonts.Get(font);
   return face != nullptr ? face->TextWidth(text) : 1 << 20;
 }
 
-void ExpectFits(const platform::FontSpec& font, const std::string& label, const platform::Box& box,
-                const char* language) {
-  const int width = Width(font, WithoutAccessMark(label));
+void ExpectFits(platform::FontCache& fonts, const platform::FontSpec& font, const std::string& label,
+                const platform::Box& box, const char* language) {
+  const int width = Width(fonts, font, WithoutAccessMark(label));
   EXPECT_LE(width, box.width - 2 * kLabelInset)
       << language << ": \"" << label << "\" is " << width << " px wide in a " << box.width << " px button";
 }
@@ -67,12 +67,12 @@ class LabelsFit : public LanguageTest {
 // The windows' texts are the English keys while no language has been chosen; each row of the
 // table then looks its translation up.
 TEST_F(LabelsFit, EveryLanguageAtTheClassicScale) {
-  ASSERT_EQ(platform::ToolkitContext::Get().Dpi(), 96) << "the classic scale";
+  ASSERT_EQ(toolkit_.Fonts().Dpi(), 96) << "the classic scale";
   const platform::WindowDef& main_def = MainWindowDefinition();
   const platform::WindowDef& about_def = AboutWindowDefinition();
   std::array<std::uint8_t, 16> latches{};
-  platform::Window main(main_def, latches);
-  platform::Window about(about_def);
+  platform::Window main(toolkit_, main_def, latches);
+  platform::Window about(toolkit_, about_def);
   const platform::Box main_client = main.ClientBox();
   const platform::Box license_box = about.ControlBox(kLicenseButton);
   const std::string& license = about_def.controls[kLicenseButton - 1].text;
@@ -93,13 +93,13 @@ TEST_F(LabelsFit, EveryLanguageAtTheClassicScale) {
     SetLanguage(language);
     ASSERT_NE(std::string(Tr(license.c_str())), license) << language << " has no catalogue";
 
-    ExpectFits(about_def.font, Tr(license.c_str()), license_box, language);
+    ExpectFits(toolkit_.Fonts(), about_def.font, Tr(license.c_str()), license_box, language);
 
     // Tooltips: shorter than the main window is wide, so one never reaches past a screen
     // that holds the window; the English keys' trailing blank is kept.
     for (const std::string& tooltip : tooltips) {
       const std::string shown = Tr(tooltip.c_str());
-      EXPECT_LE(Width(main_def.font, shown) + 6, main_client.width) << language << ": " << shown;
+      EXPECT_LE(Width(toolkit_.Fonts(), main_def.font, shown) + 6, main_client.width) << language << ": " << shown;
       EXPECT_EQ(shown.ends_with(' '), tooltip.ends_with(' ')) << language << ": \"" << shown << "\"";
     }
 
@@ -129,16 +129,16 @@ TEST_F(LabelsFit, EveryLanguageAtTheClassicScale) {
         << language;
 
     Script({[&] {
-      const auto box = ToolkitProbe::OpenMessageBox();
+      const auto box = ToolkitProbe::OpenMessageBox(toolkit_);
       ASSERT_TRUE(box.has_value());
       EXPECT_EQ(box->lines, expected) << language << ": a line of the congratulation wrapped";
       ASSERT_EQ(box->buttons, (std::vector<std::string>{yes, no}));
       const platform::FontSpec box_font = platform::WindowDef{}.font;
-      ExpectFits(box_font, yes, box->window->ControlBox(2), language);
-      ExpectFits(box_font, no, box->window->ControlBox(3), language);
+      ExpectFits(toolkit_.Fonts(), box_font, yes, box->window->ControlBox(2), language);
+      ExpectFits(toolkit_.Fonts(), box_font, no, box->window->ControlBox(3), language);
       ToolkitDriver::PressKey(Key::Enter);
     }});
-    WindowGameHost host;
+    WindowGameHost host(toolkit_);
     host.GameWon(8'640'000);
   }
 }

@@ -84,9 +84,9 @@ TEST_F(ShownLanguage, OnlyTheLanguageOfMessagesFollowsTheEnvironment) {
 }
 
 TEST_F(ShownLanguage, CongratulationBoxWithItsTimeAndButtons) {
-  WindowGameHost host;
-  Script({[] {
-    const auto box = ToolkitProbe::OpenMessageBox();
+  WindowGameHost host(toolkit_);
+  Script({[this] {
+    const auto box = ToolkitProbe::OpenMessageBox(toolkit_);
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->caption, "WOW") << "the caption stays as it is";
     EXPECT_EQ(box->lines, Want().win_lines);
@@ -106,7 +106,7 @@ TEST_F(ShownLanguage, OneSpaceBeforeTheTimeInATranslation) {
 
 // The access key follows the label: the first letter of the translated Yes answers Yes.
 TEST_F(ShownLanguage, TheYesButtonsAccessKeyIsItsTranslatedLetter) {
-  WindowGameHost host;
+  WindowGameHost host(toolkit_);
   const char yes_key = static_cast<char>(std::tolower(static_cast<unsigned char>(Want().win_buttons[0][1])));
   Script({[yes_key] { ToolkitDriver::PressLetter(yes_key); }});
   EXPECT_EQ(host.GameWon(6'000), game::BoxAnswer::Yes);
@@ -114,24 +114,24 @@ TEST_F(ShownLanguage, TheYesButtonsAccessKeyIsItsTranslatedLetter) {
 
 TEST_F(ShownLanguage, TooltipOfASetButton) {
   std::array<std::uint8_t, 16> latches{};
-  platform::Window main(MainWindowDefinition(), latches);
+  platform::Window main(toolkit_, MainWindowDefinition(), latches);
   main.Open();
   main.Redisplay();
   const platform::Box box = main.ControlBox(3);
   ToolkitDriver::MouseMove(main, box.x + box.width / 2, box.y + box.height / 2);
-  ToolkitDriver::Pump();
-  ToolkitDriver::AdvanceClock(1000);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
+  ToolkitDriver::AdvanceClock(toolkit_, 1000);
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Tooltip(main), Want().colour_tooltip);
   ToolkitDriver::MouseLeave(main);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
 }
 
 TEST_F(ShownLanguage, LicenseButtonAndTheLicenceBoxCaption) {
   EXPECT_EQ(AboutWindowDefinition().controls[kLicenseButton - 1].text, Want().license_button);
-  Script({[] { ClickCentre(Top(), kLicenseButton); },
-          [] {
-            const auto box = ToolkitProbe::OpenMessageBox();
+  Script({[this] { ClickCentre(Top(), kLicenseButton); },
+          [this] {
+            const auto box = ToolkitProbe::OpenMessageBox(toolkit_);
             ASSERT_TRUE(box.has_value());
             EXPECT_EQ(box->caption, Want().license_caption);
             EXPECT_EQ(box->lines.front(), "LICENSE") << "the licence text stays in English";
@@ -139,7 +139,7 @@ TEST_F(ShownLanguage, LicenseButtonAndTheLicenceBoxCaption) {
             ToolkitDriver::PressKey(Key::Enter);
           },
           [] { ToolkitDriver::PressKey(Key::Escape); }});
-  AboutWindow();
+  AboutWindow(toolkit_);
 }
 
 }  // namespace

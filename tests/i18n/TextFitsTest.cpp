@@ -12,6 +12,7 @@
 
 #include "LanguageFixture.h"
 #include "platform/services/Translate.h"
+#include "platform/testing/ScopedValue.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "platform/toolkit/Font.h"
@@ -68,7 +69,7 @@ void ExpectLabelInside(const platform::Window& window, int button, const std::st
   std::string shown = label;
   shown.erase(std::remove(shown.begin(), shown.end(), '&'), shown.end());
   const int scale = window.DeviceScale();
-  platform::Font* font = platform::ToolkitContext::Get().FontFor(platform::WindowDef{}.font, scale);
+  platform::Font* font = window.Toolkit().Fonts().Get(platform::WindowDef{}.font, scale);
   ASSERT_NE(font, nullptr);
   const Box box = window.ControlBox(button);
   EXPECT_LE(font->TextWidth(shown), (box.width - 6) * scale) << where << ": \"" << shown << "\" at scale " << scale;
@@ -87,9 +88,9 @@ class TextFits : public LanguageTest {
   }
 
   // Shows a message box through `show` and checks every line and button of it.
-  static void CheckBox(const std::function<void()>& show, const std::string& where) {
+  void CheckBox(const std::function<void()>& show, const std::string& where) {
     Script({[&] {
-      const auto box = ToolkitProbe::OpenMessageBox();
+      const auto box = ToolkitProbe::OpenMessageBox(toolkit_);
       ASSERT_TRUE(box.has_value()) << where;
       const int first_line = 2 + static_cast<int>(box->buttons.size());
       std::vector<int> lines;
@@ -111,10 +112,11 @@ TEST_F(TextFits, EveryTextIsDrawnWholeAtScalesOneToThreeInEveryLanguage) {
   for (const std::string& language : languages) {
     SetLanguage(language);
     for (const int scale : {1, 2, 3}) {
-      const platform::ScopedDeviceScale device_scale(scale);
+      const platform::testing::ScopedValue<platform::ScreenFit> device_scale(toolkit_.Screen(),
+                                                                             {.device_scale = scale});
       const std::string where = language + " at scale " + std::to_string(scale);
 
-      platform::Window about(AboutWindowDefinition());
+      platform::Window about(toolkit_, AboutWindowDefinition());
       ASSERT_EQ(about.DeviceScale(), scale);
       ExpectTextsWhole(about, {3, 4, kMailLine, kWebLine}, "About, " + where);  // the four contact lines
       ExpectLabelInside(about, kLicenseButton, platform::Tr("License"), "About, " + where);
@@ -122,16 +124,16 @@ TEST_F(TextFits, EveryTextIsDrawnWholeAtScalesOneToThreeInEveryLanguage) {
       // The two widest times a game shows: two digits of hours, and the blank before one digit.
       for (const auto& game : {std::pair{3'600'001, "10:00:00"}, std::pair{3'599'901, " 9:59:59"}}) {
         CheckBox(
-            [&game] {
-              WindowGameHost host;
+            [this, &game] {
+              WindowGameHost host(toolkit_);
               host.GameWon(game.first);
             },
             "the congratulation with \"" + std::string(game.second) + "\", " + where);
       }
       CheckBox(
-          [] {
-            platform::ShowMessageBox(kLicenseText, platform::Tr("License Agreement"), "", platform::MessageButtons::Ok,
-                                     platform::MessageAnswer::Ok);
+          [this] {
+            platform::ShowMessageBox(toolkit_, kLicenseText, platform::Tr("License Agreement"), "",
+                                     platform::MessageButtons::Ok, platform::MessageAnswer::Ok);
           },
           "the licence box, " + where);
     }

@@ -15,42 +15,26 @@ namespace tilebloom::testing {
 using platform::testing::Key;
 using platform::testing::ToolkitDriver;
 
-namespace {
-
-struct ScriptProgress {
+struct InputScript::Progress {
   std::size_t run = 0;
   std::size_t total = 0;
   bool Done() const { return run >= total; }
 };
 
-// The script of the running test, kept until its tear-down checks it.
-std::shared_ptr<const ScriptProgress>& Current() {
-  static std::shared_ptr<const ScriptProgress> current;
-  return current;
+InputScript::~InputScript() { toolkit_.Pump().SetIdleHook({}); }
+
+void InputScript::ExpectFinished() const {
+  if (current_ == nullptr) return;
+  EXPECT_TRUE(current_->Done()) << "the input script stopped after " << current_->run << " of " << current_->total
+                                << " steps";
 }
 
-// The script's steps in place as the toolkit's idle hook, until the script ends.
-std::unique_ptr<platform::ScopedIdleHook>& Hook() {
-  static std::unique_ptr<platform::ScopedIdleHook> hook;
-  return hook;
-}
-
-void ExpectFinished() {
-  const auto& current = Current();
-  if (current == nullptr) return;
-  EXPECT_TRUE(current->Done()) << "the input script stopped after " << current->run << " of " << current->total
-                               << " steps";
-}
-
-}  // namespace
-
-void RunScript(std::vector<std::function<void()>> steps) {
+void InputScript::Run(std::vector<std::function<void()>> steps) {
   ExpectFinished();  // a script replaced before its end
   auto script = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
-  auto progress = std::make_shared<ScriptProgress>();
+  auto progress = std::make_shared<Progress>();
   progress->total = script->size();
-  Hook().reset();
-  Hook() = std::make_unique<platform::ScopedIdleHook>([script, progress] {
+  toolkit_.Pump().SetIdleHook([script, progress] {
     if (progress->run < script->size()) {
       (*script)[progress->run++]();
       return;
@@ -60,13 +44,13 @@ void RunScript(std::vector<std::function<void()>> steps) {
     ToolkitDriver::PressKey(Key::Enter);
     ToolkitDriver::PressKey(Key::Escape);
   });
-  Current() = progress;
+  current_ = progress;
 }
 
-void EndScript() {
-  Hook().reset();
+void InputScript::End() {
+  toolkit_.Pump().SetIdleHook({});
   ExpectFinished();
-  Current() = nullptr;
+  current_ = nullptr;
 }
 
 }  // namespace tilebloom::testing

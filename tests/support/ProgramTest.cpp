@@ -23,7 +23,7 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Reporte
 
 }  // namespace
 
-ProgramTest::ProgramTest() : pictures_in_use_(&Catalogue()) {}
+ProgramTest::ProgramTest() { toolkit_.SetPictures(&Catalogue()); }
 
 void ProgramTest::SetUpTestSuite() {
   WindowingTest::SetUpTestSuite();

@@ -16,12 +16,11 @@ class ProgramTest : public WindowingTest {
   ProgramTest();
   static void SetUpTestSuite();
 
-  RecordingSoundPlayer sounds_;
+  RecordingSoundPlayer sounds_{toolkit_};
   RecordingOpener opener_;
   FakeGameServices services_;
 
  private:
-  platform::ScopedPictureSource pictures_in_use_;
   platform::testing::ScopedSoundPlayer sounds_in_use_{&sounds_};
   platform::testing::ScopedUrlOpener opener_in_use_{&opener_};
   ui::ScopedGameServices services_in_use_{&services_};

@@ -11,15 +11,17 @@
 
 namespace tilebloom::testing {
 
-// Keeps every sound code instead of playing it, and whether a message box was open as it played.
+// Keeps every sound code instead of playing it, and whether a message box of `toolkit` was open
+// as it played.
 class RecordingSoundPlayer final : public platform::SoundPlayer {
  public:
+  explicit RecordingSoundPlayer(const platform::ToolkitContext& toolkit) : toolkit_(toolkit) {}
   struct Played {
     std::uint32_t code = 0;
     bool box_open = false;
   };
   void Beep(std::uint32_t code) override {
-    played.push_back({code, platform::testing::ToolkitProbe::OpenMessageBox().has_value()});
+    played.push_back({code, platform::testing::ToolkitProbe::OpenMessageBox(toolkit_).has_value()});
   }
   std::vector<std::uint32_t> Codes() const {
     std::vector<std::uint32_t> codes;
@@ -27,6 +29,9 @@ class RecordingSoundPlayer final : public platform::SoundPlayer {
     return codes;
   }
   std::vector<Played> played;
+
+ private:
+  const platform::ToolkitContext& toolkit_;
 };
 
 // Keeps every address it is asked to open instead of starting a program.

@@ -27,12 +27,16 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Windowi
 void WindowingTest::SetUpTestSuite() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ASSERT_TRUE(platform::StartWindowing());
+}
+
+WindowingTest::WindowingTest() {
+  EXPECT_EQ(platform::StartWindowing(toolkit_), platform::WindowingFailure::None);
+  toolkit_.UseHandMovedClock();
 }
 
 void WindowingTest::TearDown() {
-  EndScript();
-  ToolkitDriver::Pump();  // leftovers of one test must not reach the next
+  script_.End();
+  ToolkitDriver::Pump(toolkit_);  // leftovers of one test must not reach the next
 }
 
 std::pair<int, int> WindowingTest::Centre(const platform::Window& window, int control) {
@@ -47,12 +51,10 @@ void WindowingTest::ClickCentre(const platform::Window& window, int control) {
 }
 
 platform::Window& WindowingTest::Top() {
-  platform::Window* top = ToolkitProbe::TopWindow();
+  platform::Window* top = ToolkitProbe::TopWindow(toolkit_);
   // Thrown through the loop that waits, so the test fails instead of the whole suite.
   if (top == nullptr) throw std::runtime_error("no window is open");
   return *top;
 }
-
-void WindowingTest::Script(std::vector<std::function<void()>> steps) { RunScript(std::move(steps)); }
 
 }  // namespace tilebloom::testing

@@ -1,4 +1,4 @@
-// Test support: the one windowing environment, real windows under SDL's dummy driver, and the base fixture.
+// Test support: real windows under SDL's dummy driver, each test in a toolkit context of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,16 +7,19 @@
 #include <utility>
 #include <vector>
 
+#include "InputScript.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/Window.h"
 
 namespace tilebloom::testing {
 
 // Starts the windowing layer under the dummy display once for the whole run (stopped when all
-// tests have run, so leak checks see a clean exit). Every test runs with the toolkit's hand-moved
-// clock; its tear-down checks the input script ran to its end and drops leftover input.
+// tests have run, so leak checks see a clean exit) and gives every test a toolkit context of its
+// own, on the hand-moved clock; its tear-down checks the input script ran to its end and drops
+// leftover input.
 class WindowingTest : public ::testing::Test {
  protected:
+  WindowingTest();
   static void SetUpTestSuite();
   void TearDown() override;
 
@@ -24,13 +27,13 @@ class WindowingTest : public ::testing::Test {
   static std::pair<int, int> Centre(const platform::Window& window, int control);
   // A left click on the centre of a control.
   static void ClickCentre(const platform::Window& window, int control);
-  // The program's top window now; throws through the waiting loop, failing the test, when there is none.
-  static platform::Window& Top();
+  // The test's top window now; throws through the waiting loop, failing the test, when there is none.
+  platform::Window& Top();
   // Runs `steps` one per idle moment of whatever window loop waits (see InputScript.h).
-  static void Script(std::vector<std::function<void()>> steps);
+  void Script(std::vector<std::function<void()>> steps) { script_.Run(std::move(steps)); }
 
- private:
-  platform::ScopedFakeClock clock_;
+  platform::ToolkitContext toolkit_;
+  InputScript script_{toolkit_};
 };
 
 }  // namespace tilebloom::testing

@@ -48,10 +48,10 @@ TEST_F(AboutClosing, ReturnEnterAndEscapeCloseAtOnce) {
       c.close(about);
       checked = true;
     }});
-    AboutWindow();
+    AboutWindow(toolkit_);
     EXPECT_TRUE(checked);
-    EXPECT_EQ(ToolkitProbe::TopWindow(), nullptr);
-    EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value()) << "no question asked";
+    EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), nullptr);
+    EXPECT_FALSE(ToolkitProbe::OpenMessageBox(toolkit_).has_value()) << "no question asked";
     EXPECT_EQ(app::GlobalErrorReporter().Entries().size(), names_before);
   }
   EXPECT_TRUE(opener_.opened.empty());
@@ -72,7 +72,7 @@ TEST_F(AboutClosing, ReturnReleasedOffTheButtonKeepsTheWindow) {
             EXPECT_TRUE(about->IsOpen());
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  AboutWindow();
+  AboutWindow(toolkit_);
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(AboutLooks, OpenWindowShowsItsPartsOnTheBlackPanel) {
     }
     ToolkitDriver::PressKey(platform::testing::Key::Escape);
   }});
-  AboutWindow();
+  AboutWindow(toolkit_);
 }
 
 // The web line keeps its 10 units whatever its font; the mail line follows its larger font.
@@ -211,7 +211,7 @@ TEST_F(AboutLooks, LineHeights) {
     EXPECT_GT(mail.height, grey.height) << "10 points against 8";
     ToolkitDriver::PressKey(platform::testing::Key::Escape);
   }});
-  AboutWindow();
+  AboutWindow(toolkit_);
 }
 
 TEST_F(AboutLooks, OnlyReturnHasATooltip) {
@@ -221,19 +221,19 @@ TEST_F(AboutLooks, OnlyReturnHasATooltip) {
             ToolkitDriver::MouseMove(about, lx, ly);
           },
           [&] {
-            ToolkitDriver::AdvanceClock(2000);
-            ToolkitDriver::Pump();
+            ToolkitDriver::AdvanceClock(toolkit_, 2000);
+            ToolkitDriver::Pump(toolkit_);
             EXPECT_EQ(ToolkitProbe::Tooltip(Top()), "");
             auto [rx, ry] = Centre(Top(), kReturnButton);
             ToolkitDriver::MouseMove(Top(), rx, ry);
           },
           [&] {
-            ToolkitDriver::AdvanceClock(2000);
-            ToolkitDriver::Pump();
+            ToolkitDriver::AdvanceClock(toolkit_, 2000);
+            ToolkitDriver::Pump(toolkit_);
             EXPECT_EQ(ToolkitProbe::Tooltip(Top()), "Return");
             ToolkitDriver::PressKey(platform::testing::Key::Escape);
           }});
-  AboutWindow();
+  AboutWindow(toolkit_);
 }
 
 }  // namespace

@@ -81,9 +81,9 @@ TEST_F(AboutFromMain, MainTakesNoInputWhileAboutIsOpenAndTheTurnGoesOn) {
             EXPECT_EQ(ToolkitProbe::PictureName(*main, kSlot2), back);
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  Main();
+  Main(toolkit_);
   EXPECT_EQ(opener_.opened, std::vector<std::string>{std::string(kWebLink)});
-  EXPECT_EQ(ToolkitProbe::TopWindow(), nullptr);
+  EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), nullptr);
 }
 
 // Opened from the main window twice, About comes back with both links each time.
@@ -107,7 +107,7 @@ TEST_F(AboutFromMain, SecondOpeningFromTheMainWindow) {
     ToolkitDriver::PressKey(Key::Escape);
   });
   Script(std::move(steps));
-  Main();
+  Main(toolkit_);
   const std::string mail(kMailLink);
   const std::string web(kWebLink);
   EXPECT_EQ(opener_.opened, (std::vector<std::string>{mail, web, mail, web}));

@@ -101,7 +101,7 @@ TEST_F(AboutLicense, SoundFirstThenTheBoxThenTheWindowStaysOpen) {
             ToolkitDriver::Click(*about, x, y);
           },
           [&] {
-            const auto box = ToolkitProbe::OpenMessageBox();
+            const auto box = ToolkitProbe::OpenMessageBox(toolkit_);
             ASSERT_TRUE(box.has_value());
             ASSERT_EQ(sounds_.played.size(), 1u);
             EXPECT_EQ(sounds_.played[0].code, platform::kSoundInformation);
@@ -111,7 +111,7 @@ TEST_F(AboutLicense, SoundFirstThenTheBoxThenTheWindowStaysOpen) {
             EXPECT_TRUE(box->has_icon);
             EXPECT_EQ(box->buttons, std::vector<std::string>{"OK"});
             EXPECT_EQ(box->default_button, platform::MessageAnswer::Ok);
-            EXPECT_EQ(ToolkitProbe::TopWindow(), box->window);
+            EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), box->window);
             EXPECT_FALSE(ToolkitProbe::IsEnabled(*about)) << "About takes no input under the box";
 
             // Every line of the text shows as a line of its own, except the warranty, which
@@ -134,11 +134,11 @@ TEST_F(AboutLicense, SoundFirstThenTheBoxThenTheWindowStaysOpen) {
             ToolkitDriver::PressKey(Key::Escape);  // no Cancel: Escape does not end the box
           },
           [&] {
-            ASSERT_TRUE(ToolkitProbe::OpenMessageBox().has_value()) << "Escape ended the box";
+            ASSERT_TRUE(ToolkitProbe::OpenMessageBox(toolkit_).has_value()) << "Escape ended the box";
             ToolkitDriver::PressKey(Key::Enter);  // OK is the default button
           },
           [&] {
-            EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
+            EXPECT_FALSE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
             EXPECT_EQ(&Top(), about) << "About stays open after OK";
             EXPECT_TRUE(ToolkitProbe::IsEnabled(*about));
             EXPECT_TRUE(opener_.opened.empty());
@@ -147,10 +147,10 @@ TEST_F(AboutLicense, SoundFirstThenTheBoxThenTheWindowStaysOpen) {
             ToolkitDriver::Click(*about, x, y);
           },
           [&] {
-            ASSERT_TRUE(ToolkitProbe::OpenMessageBox().has_value());
+            ASSERT_TRUE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
             ASSERT_EQ(sounds_.played.size(), 2u);
             EXPECT_FALSE(sounds_.played[1].box_open);
-            const auto box = ToolkitProbe::OpenMessageBox();
+            const auto box = ToolkitProbe::OpenMessageBox(toolkit_);
             auto [x, y] = Centre(*box->window, 2);  // the OK button
             ToolkitDriver::Click(*box->window, x, y);
           },
@@ -158,7 +158,7 @@ TEST_F(AboutLicense, SoundFirstThenTheBoxThenTheWindowStaysOpen) {
             EXPECT_EQ(&Top(), about);
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  AboutWindow();
+  AboutWindow(toolkit_);
   EXPECT_EQ(sounds_.played.size(), 2u);
   EXPECT_TRUE(opener_.opened.empty());
 }
@@ -174,18 +174,18 @@ TEST_F(AboutLicense, EnterPressesLicenseWhenItHasTheFocus) {
             ToolkitDriver::PressKey(Key::Enter);
           },
           [&] {
-            ASSERT_TRUE(ToolkitProbe::OpenMessageBox().has_value());
+            ASSERT_TRUE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
             ToolkitDriver::PressKey(Key::Enter);
           },
           [&] {
-            EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
+            EXPECT_FALSE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
             ToolkitDriver::PressKey(Key::Tab);  // on to Return
           },
           [&] {
             EXPECT_EQ(ToolkitProbe::Focused(Top()), kReturnButton);
             ToolkitDriver::PressKey(Key::Enter);
           }});
-  AboutWindow();
+  AboutWindow(toolkit_);
   EXPECT_EQ(sounds_.played.size(), 1u);
 }
 

@@ -41,16 +41,16 @@ TEST_F(AboutLinks, AreasLieExactlyOverTheirLinesWithTheHandPointer) {
     // The pointer over a line finds its area, not the line under it.
     auto [mx, my] = Centre(about, kMailLine);
     ToolkitDriver::MouseMove(about, mx, my);
-    ToolkitDriver::Pump();
+    ToolkitDriver::Pump(toolkit_);
     EXPECT_EQ(ToolkitProbe::Hovered(about), kMailArea);
     auto [lx, ly] = Centre(about, 3);
     ToolkitDriver::MouseMove(about, lx, ly);
-    ToolkitDriver::Pump();
+    ToolkitDriver::Pump(toolkit_);
     EXPECT_NE(ToolkitProbe::Hovered(about), kMailArea);
     EXPECT_NE(ToolkitProbe::Hovered(about), kWebArea);
     ToolkitDriver::PressKey(Key::Escape);
   }});
-  AboutWindow();
+  AboutWindow(toolkit_);
   EXPECT_TRUE(opener_.opened.empty());
 }
 
@@ -83,7 +83,7 @@ TEST_F(AboutLinks, ReleaseOfAnyButtonOpensTheAddressOnce) {
               EXPECT_EQ(opener_.opened, std::vector<std::string>{c.expected});
               ToolkitDriver::PressKey(Key::Escape);
             }});
-    AboutWindow();
+    AboutWindow(toolkit_);
     EXPECT_EQ(opener_.opened, std::vector<std::string>{c.expected});
   }
 }
@@ -109,7 +109,7 @@ TEST_F(AboutLinks, OnlyTheLinesBoxReacts) {
             EXPECT_EQ(opener_.opened, (std::vector<std::string>{kMail, kMail}));
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  AboutWindow();
+  AboutWindow(toolkit_);
 }
 
 TEST_F(AboutLinks, PressOnTheAreaReleasedOffItStillOpens) {
@@ -125,7 +125,7 @@ TEST_F(AboutLinks, PressOnTheAreaReleasedOffItStillOpens) {
             EXPECT_EQ(opener_.opened, std::vector<std::string>{kWeb});
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  AboutWindow();
+  AboutWindow(toolkit_);
   EXPECT_EQ(opener_.opened, std::vector<std::string>{kWeb});
 }
 
@@ -139,7 +139,7 @@ TEST_F(AboutLinks, DoubleClickOpensTwice) {
             EXPECT_EQ(opener_.opened, (std::vector<std::string>{kMail, kMail}));
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  AboutWindow();
+  AboutWindow(toolkit_);
 }
 
 TEST_F(AboutLinks, BothLinksWorkAgainWhenOpenedASecondTime) {
@@ -156,7 +156,7 @@ TEST_F(AboutLinks, BothLinksWorkAgainWhenOpenedASecondTime) {
               ToolkitDriver::Click(about, wx, wy, Button::Right);
             },
             [&] { ToolkitDriver::PressKey(Key::Escape); }});
-    AboutWindow();
+    AboutWindow(toolkit_);
     EXPECT_EQ(opener_.opened, (std::vector<std::string>{kMail, kWeb}));
   }
 }
@@ -168,12 +168,12 @@ TEST_F(AboutLinks, PressOnAnAreaChangesNothingElse) {
             ToolkitDriver::Click(Top(), x, y);
           },
           [&] {
-            EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
+            EXPECT_FALSE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
             EXPECT_TRUE(sounds_.played.empty());
             EXPECT_TRUE(Top().IsOpen());
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  AboutWindow();
+  AboutWindow(toolkit_);
   EXPECT_EQ(opener_.opened, std::vector<std::string>{kWeb});
 }
 

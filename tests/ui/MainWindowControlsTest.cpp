@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, SetButtonInTheMiddleOfATurnStartsAfresh) {
         }
       },
       [this, &deal_time] {
-        const auto box = ToolkitProbe::OpenMessageBox();
+        const auto box = ToolkitProbe::OpenMessageBox(toolkit_);
         ASSERT_TRUE(box.has_value());
         // Eighteen turned tiles since the deal: 4.50 seconds, shown as 4.49 s after midnight.
         EXPECT_EQ(services_.now - deal_time, 18 * 25);
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, AboutInTheMiddleOfATurnKeepsTheTurn) {
       [this] { ClickTile(1); },
       [this] { ClickControl(kAboutButton); },
       [this] {
-        platform::Window* about = ToolkitProbe::TopWindow();
+        platform::Window* about = ToolkitProbe::TopWindow(toolkit_);
         ASSERT_NE(about, &Main());
         EXPECT_FALSE(ToolkitProbe::IsEnabled(Main()));
         ClickTile(9);  // the main window takes no input meanwhile
@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, AboutInTheMiddleOfATurnKeepsTheTurn) {
         ToolkitDriver::PressKey(Key::Escape);  // closes the About window
       },
       [this] {
-        EXPECT_EQ(ToolkitProbe::TopWindow(), &Main());
+        EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), &Main());
         EXPECT_TRUE(ToolkitProbe::IsEnabled(Main()));
         EXPECT_EQ(Picture(1), "~1.bmp");
         ClickTile(9);
@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, EndingTheProgramClosesEveryWindowThroughItsLoop) {
   PlayMain({
       [this] { ClickControl(kAboutButton); },
       [this] {
-        ASSERT_NE(ToolkitProbe::TopWindow(), &Main()) << "About is not open";
+        ASSERT_NE(ToolkitProbe::TopWindow(toolkit_), &Main()) << "About is not open";
         ToolkitDriver::EndProgram();
       },
   });
@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, HoverOnAFlatButtonRaisesItAndShowsItsTooltipAfterTheDelay
       EXPECT_EQ(ToolkitProbe::Tooltip(Main()), "") << "before the delay";
       const platform::Box box = Main().ControlBox(c.control);
       EXPECT_EQ(Main().Snapshot().At(box.x, box.y), platform::kHighlight) << c.control;
-      ToolkitDriver::AdvanceClock(1000);
+      ToolkitDriver::AdvanceClock(toolkit_, 1000);
     });
     steps.push_back([this, c] {
       EXPECT_EQ(Trimmed(ToolkitProbe::Tooltip(Main())), c.tooltip);

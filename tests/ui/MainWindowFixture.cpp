@@ -1,7 +1,6 @@
 // The main window fixture's shared pieces.
 #include "MainWindowFixture.h"
 
-#include "InputScript.h"
 #include "app/ErrorReporter.h"
 #include "app/Globals.h"
 #include "platform/testing/ToolkitProbe.h"
@@ -17,16 +16,16 @@ void MainWindowTest::PlayMain(std::vector<Step> steps) {
   reporter.PushProcedureName("Caller");
   const std::size_t entries_before = reporter.Entries().size();
   steps.insert(steps.begin(), [this, &reporter] {
-    main_ = ToolkitProbe::TopWindow();
+    main_ = ToolkitProbe::TopWindow(toolkit_);
     EXPECT_EQ(reporter.CurrentProcedure(), "Main");
   });
-  tilebloom::testing::RunScript(std::move(steps));
+  Script(std::move(steps));
 
-  ui::Main();
+  ui::Main(toolkit_);
 
-  tilebloom::testing::EndScript();
+  script_.End();
   main_ = nullptr;
-  EXPECT_EQ(ToolkitProbe::TopWindow(), nullptr) << "a window outlived Main";
+  EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), nullptr) << "a window outlived Main";
   EXPECT_EQ(reporter.Entries().size(), entries_before);
   EXPECT_EQ(reporter.CurrentProcedure(), "Caller");
   reporter.PopProcedureName();

@@ -41,7 +41,7 @@ class MainWindowPlayTest : public MainWindowTest {
       });
     }
     steps.push_back([this, &seen, answer] {
-      seen.box = ToolkitProbe::OpenMessageBox();
+      seen.box = ToolkitProbe::OpenMessageBox(toolkit_);
       seen.sounds = sounds_.Codes();
       seen.pictures = Pictures();
       seen.main_enabled = ToolkitProbe::IsEnabled(Main());
@@ -72,17 +72,17 @@ TEST_F(MainWindowPlayTest, WinningAndAnsweringYesDealsAgain) {
     ClickTile(1);
   });
   steps.push_back([this] {
-    ASSERT_TRUE(ToolkitProbe::OpenMessageBox().has_value());
+    ASSERT_TRUE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
     EXPECT_TRUE(Main().IsOpen());
-    ToolkitDriver::CloseFromWindowManager(*ToolkitProbe::OpenMessageBox()->window);
+    ToolkitDriver::CloseFromWindowManager(*ToolkitProbe::OpenMessageBox(toolkit_)->window);
   });
-  steps.push_back([] {
-    ASSERT_TRUE(ToolkitProbe::OpenMessageBox().has_value());
+  steps.push_back([this] {
+    ASSERT_TRUE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
     ToolkitDriver::PressKey(Key::Enter);
   });
   steps.push_back([this] {
     EXPECT_TRUE(Main().IsOpen());
-    EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
+    EXPECT_FALSE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
     EXPECT_EQ(services_.draws, 32);  // a second deal
     EXPECT_EQ(Pictures(), AllBacks());
     EXPECT_EQ(Looks(), std::vector<Look>(16, Look::Off));
@@ -101,12 +101,12 @@ TEST_F(MainWindowPlayTest, WinningAndAnsweringYesDealsAgain) {
 TEST_F(MainWindowPlayTest, WinningAndAnsweringNoKeepsTheFinishedBoard) {
   WinSeen seen;
   std::int32_t clock_after_win = 0;
-  std::vector<Step> steps = WinningGame(seen, [] {
-    const platform::Box no = ToolkitProbe::OpenMessageBox()->window->ControlBox(3);
-    ToolkitDriver::Click(*ToolkitProbe::OpenMessageBox()->window, no.x + no.width / 2, no.y + no.height / 2);
+  std::vector<Step> steps = WinningGame(seen, [this] {
+    const platform::Box no = ToolkitProbe::OpenMessageBox(toolkit_)->window->ControlBox(3);
+    ToolkitDriver::Click(*ToolkitProbe::OpenMessageBox(toolkit_)->window, no.x + no.width / 2, no.y + no.height / 2);
   });
   steps.push_back([this, &clock_after_win] {
-    EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
+    EXPECT_FALSE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
     EXPECT_EQ(services_.draws, 16);
     EXPECT_EQ(Pictures(), IdentityFaces("~"));
     EXPECT_EQ(Looks(), std::vector<Look>(16, Look::On));
@@ -115,7 +115,7 @@ TEST_F(MainWindowPlayTest, WinningAndAnsweringNoKeepsTheFinishedBoard) {
   });
   steps.push_back([this] { ClickTile(14); });
   steps.push_back([this, &clock_after_win] {
-    EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
+    EXPECT_FALSE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
     EXPECT_EQ(Pictures(), IdentityFaces("~"));
     EXPECT_EQ(services_.now, clock_after_win);  // no tile turned, so no pause
     EXPECT_EQ(sounds_.Codes().size(), 1u);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "platform/testing/ScopedValue.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "platform/toolkit/ToolkitContext.h"
@@ -54,7 +55,7 @@ class MainWindowScaleTest : public MainWindowTest {
  protected:
   // The main window's first frame at a device scale.
   platform::Image FirstFrame(int scale) {
-    const platform::ScopedDeviceScale device_scale(scale);
+    const platform::testing::ScopedValue<platform::ScreenFit> device_scale(toolkit_.Screen(), {.device_scale = scale});
     platform::Image frame;
     PlayMain({[this, &frame] {
       frame = Main().Snapshot();
@@ -118,19 +119,19 @@ constexpr ArrowMove kArrowMoves[] = {
 // clang-format on
 
 TEST_F(MainWindowScaleTest, ArrowKeysMoveTheFocusAcrossTheGridAndTheButtonRow) {
-  const platform::ScopedDeviceScale device_scale(2);  // moves go by layout, whatever the scale
+  toolkit_.Screen() = {.device_scale = 2};  // moves go by layout, whatever the scale
   std::vector<Step> steps;
   steps.push_back([this] {
     EXPECT_FALSE(ToolkitProbe::FocusMarkShown(Main()));
     // The first arrow, with no button or tile focused yet, lands where Tab would, mark and all.
     ToolkitDriver::PressKey(Key::Down);
-    ToolkitDriver::Pump();
+    ToolkitDriver::Pump(toolkit_);
     EXPECT_EQ(ToolkitProbe::Focused(Main()), 3);
     EXPECT_TRUE(ToolkitProbe::FocusMarkShown(Main()));
     for (const ArrowMove& move : kArrowMoves) {
       Main().SetFocus(move.from);
       ToolkitDriver::PressKey(move.key);
-      ToolkitDriver::Pump();
+      ToolkitDriver::Pump(toolkit_);
       EXPECT_EQ(ToolkitProbe::Focused(Main()), move.to)
           << "from " << move.from << " key " << static_cast<int>(move.key);
     }
@@ -142,7 +143,7 @@ TEST_F(MainWindowScaleTest, ArrowKeysMoveTheFocusAcrossTheGridAndTheButtonRow) {
     EXPECT_EQ(Picture(6), "~6.bmp");
     EXPECT_EQ(TileLook(6), Look::On);
     ToolkitDriver::PressKey(Key::Tab);
-    ToolkitDriver::Pump();
+    ToolkitDriver::Pump(toolkit_);
     EXPECT_EQ(ToolkitProbe::Focused(Main()), kFirstTile + 6);
     ToolkitDriver::PressKey(Key::Escape);
   });
@@ -182,11 +183,11 @@ TEST_F(MainWindowScaleTest, FocusMarkInvertsThePixelsUnderItOnDarkAndLightTiles)
   constexpr int kBlackTile = kFirstTile;
   constexpr int kYellowTile = kFirstTile + 1;
   for (const int scale : {1, 2}) {
-    const platform::ScopedDeviceScale device_scale(scale);
+    const platform::testing::ScopedValue<platform::ScreenFit> device_scale(toolkit_.Screen(), {.device_scale = scale});
     PlayMain({[&] {
       // The first arrow key shows the mark; the focus on the panel hides it again.
       ToolkitDriver::PressKey(Key::Down);
-      ToolkitDriver::Pump();
+      ToolkitDriver::Pump(toolkit_);
       ASSERT_TRUE(ToolkitProbe::FocusMarkShown(Main()));
       Main().SetFocus(1);
       ASSERT_FALSE(ToolkitProbe::FocusMarkShown(Main()));
@@ -227,7 +228,7 @@ TEST_F(MainWindowScaleTest, FocusMarkInvertsThePixelsUnderItOnDarkAndLightTiles)
 // fit at 2, the main window, About and the licence box all open at the scale where all three fit,
 // the licence box with its whole text.
 TEST_F(MainWindowScaleTest, LicenseBoxOpensAtTheScaleOfTheWindowsBelowIt) {
-  const platform::ScopedDeviceScale device_scale(2, {1024, 768});
+  toolkit_.Screen() = {.device_scale = 2, .usable = {1024, 768}};
   int main_scale = 0;
   int about_scale = 0;
   PlayMain({
@@ -236,14 +237,14 @@ TEST_F(MainWindowScaleTest, LicenseBoxOpensAtTheScaleOfTheWindowsBelowIt) {
         ClickControl(kAboutButton);
       },
       [&] {
-        platform::Window* about = ToolkitProbe::TopWindow();
+        platform::Window* about = ToolkitProbe::TopWindow(toolkit_);
         ASSERT_NE(about, nullptr);
         ASSERT_NE(about, &Main());
         about_scale = about->DeviceScale();
         ClickCentre(*about, kLicenseButton);
       },
       [&] {
-        const auto box = ToolkitProbe::OpenMessageBox();
+        const auto box = ToolkitProbe::OpenMessageBox(toolkit_);
         ASSERT_TRUE(box.has_value());
         EXPECT_EQ(box->window->DeviceScale(), about_scale);
         const platform::Box client = box->window->ClientBox();

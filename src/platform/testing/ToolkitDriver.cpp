@@ -5,7 +5,6 @@
 
 #include <cctype>
 
-#include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/SystemWindow.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/WindowInput.h"
@@ -149,15 +148,15 @@ void ToolkitDriver::PressLetter(char letter, bool alt) {
   PushKey(code, static_cast<Uint16>(alt ? KMOD_LALT : 0));
 }
 
-void ToolkitDriver::Pump() { EventPump::Pump(nullptr, false); }
+void ToolkitDriver::Pump(ToolkitContext& toolkit) { toolkit.Pump().Pump(nullptr, false); }
 
 std::optional<Event> ToolkitDriver::TakeEvent(Window& window) {
-  Pump();
+  Pump(window.Toolkit());
   if (!window.HasEvent()) return std::nullopt;
   // Through WaitEvent, so the window's current event is set as the runner would see it.
   return window.WaitEvent();
 }
 
-void ToolkitDriver::AdvanceClock(std::uint64_t ms) { ToolkitContext::Get().AdvanceFakeClock(ms); }
+void ToolkitDriver::AdvanceClock(ToolkitContext& toolkit, std::uint64_t ms) { toolkit.AdvanceClock(ms); }
 
 }  // namespace tilebloom::platform::testing

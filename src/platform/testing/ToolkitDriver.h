@@ -36,13 +36,13 @@ class ToolkitDriver {
   // A key held down: its key-down, then `repeats` more that the system marks as repeats.
   static void HoldKey(Key key, int repeats);
 
-  // Hands injected input to the windows without waiting; runs due tooltips.
-  static void Pump();
+  // Hands injected input to `toolkit`'s windows without waiting; runs due tooltips.
+  static void Pump(ToolkitContext& toolkit);
   // The next event for `window` without waiting, after a Pump.
   static std::optional<Event> TakeEvent(Window& window);
 
-  // Moves the toolkit's clock, while a ScopedFakeClock has put the hand-moved one in place.
-  static void AdvanceClock(std::uint64_t ms);
+  // Moves the toolkit's clock, once it follows the hand-moved one (UseHandMovedClock).
+  static void AdvanceClock(ToolkitContext& toolkit, std::uint64_t ms);
 
  private:
   static void PushButtonEvent(const Window& window, int x, int y, Button button, bool down);

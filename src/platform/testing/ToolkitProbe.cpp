@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/toolkit/MessageBoxState.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/WindowParts.h"
 
@@ -96,21 +95,40 @@ std::uint64_t ToolkitProbe::X11Id(const Window& window) {
   return static_cast<std::uint64_t>(info.info.x11.window);
 }
 
-Window* ToolkitProbe::TopWindow() { return ToolkitContext::Get().Top(); }
+Window* ToolkitProbe::TopWindow(const ToolkitContext& toolkit) { return toolkit.Pump().Top(); }
 
-bool ToolkitProbe::MouseCaptured() { return ToolkitContext::Get().MouseCaptured(); }
+bool ToolkitProbe::MouseCaptured(const ToolkitContext& toolkit) { return toolkit.MouseCaptured(); }
 
-std::optional<MessageBoxInfo> ToolkitProbe::OpenMessageBox() {
-  const MessageBoxState* state = ToolkitContext::Get().CurrentMessageBox();
-  if (state == nullptr) return std::nullopt;
+std::optional<MessageBoxInfo> ToolkitProbe::OpenMessageBox(const ToolkitContext& toolkit) {
+  Window* top = toolkit.Pump().Top();
+  if (top == nullptr) return std::nullopt;
+  // A message box is the window ShowMessageBox builds: its icon first, then its buttons, then
+  // its lines. No window of the program's own starts that way.
+  const WindowDef& def = top->parts_->definition;
+  const std::vector<ControlDef>& controls = def.controls;
+  if (!def.caption || controls.size() < 2 || controls[0].kind != ControlKind::Image ||
+      controls[1].kind != ControlKind::PushButton) {
+    return std::nullopt;
+  }
   MessageBoxInfo info;
-  info.window = state->window;
-  info.caption = state->caption;
-  info.lines = state->lines;
-  for (std::size_t i = 0; i < state->lines.size(); ++i) info.text += (i == 0 ? "" : "|") + state->lines[i];
-  info.buttons = state->buttons;
-  info.default_button = state->default_button;
-  info.has_icon = state->has_icon;
+  info.window = top;
+  info.caption = *def.caption;
+  std::vector<const ControlDef*> buttons;
+  for (const ControlDef& control : controls) {
+    if (control.kind == ControlKind::PushButton) {
+      buttons.push_back(&control);
+      info.buttons.push_back(control.text);
+    } else if (control.kind == ControlKind::Text) {
+      info.text += (info.lines.empty() ? "" : "|") + control.text;
+      info.lines.push_back(control.text);
+    }
+  }
+  // The buttons stand in the order of their answers: OK alone, or Yes then No.
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (!buttons[i]->default_button) continue;
+    info.default_button = buttons.size() == 1 ? MessageAnswer::Ok : (i == 0 ? MessageAnswer::Yes : MessageAnswer::No);
+  }
+  info.has_icon = HasPicture(*top, 1);
   return info;
 }
 

@@ -44,10 +44,11 @@ class ToolkitProbe {
   // What the window last put on the screen, its client area only, in screen pixels; empty while
   // it is not shown.
   static Image Presented(const Window& window);
-  static Window* TopWindow();
+  static Window* TopWindow(const ToolkitContext& toolkit);
   // Whether the toolkit has asked the system to keep the mouse for a held press.
-  static bool MouseCaptured();
-  static std::optional<MessageBoxInfo> OpenMessageBox();
+  static bool MouseCaptured(const ToolkitContext& toolkit);
+  // The message box in front of `toolkit`'s other windows, if the top window is one.
+  static std::optional<MessageBoxInfo> OpenMessageBox(const ToolkitContext& toolkit);
 };
 
 }  // namespace tilebloom::platform::testing

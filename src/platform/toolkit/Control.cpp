@@ -8,7 +8,7 @@
 
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/Font.h"
-#include "platform/toolkit/ToolkitContext.h"
+#include "platform/toolkit/FontCache.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -47,9 +47,11 @@ SDL_Cursor* MakeCursor(const CursorImage& cursor, int scale) {
 
 void Control::CursorRelease::operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
 
-Control::Control(int number, ControlDef def, Font* font, FontSpec font_spec, std::string label, int access_index)
+Control::Control(int number, ControlDef def, FontCache& fonts, Font* font, FontSpec font_spec, std::string label,
+                 int access_index)
     : number_(number),
       def_(std::move(def)),
+      fonts_(&fonts),
       font_(font),
       font_spec_(std::move(font_spec)),
       label_(std::move(label)),
@@ -77,7 +79,7 @@ SDL_Cursor* Control::SystemCursor(int scale) {
 
 Font* Control::DeviceFont(int scale) const {
   if (scale <= 1 || font_ == nullptr) return font_;
-  Font* large = ToolkitContext::Get().FontFor(font_spec_, scale);
+  Font* large = fonts_->Get(font_spec_, scale);
   return large != nullptr ? large : font_;
 }
 

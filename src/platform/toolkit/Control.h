@@ -15,12 +15,14 @@ struct SDL_Cursor;
 namespace tilebloom::platform {
 
 class Font;
+class FontCache;
 
 class Control {
  public:
   // `label` is the text without its "&" marks; `access_index` its underlined letter, -1 for none.
-  // `font` was opened from `font_spec`, which gives the same font at a device scale.
-  Control(int number, ControlDef def, Font* font, FontSpec font_spec, std::string label, int access_index);
+  // `font` was opened from `font_spec` in `fonts`, which gives the same font at a device scale.
+  Control(int number, ControlDef def, FontCache& fonts, Font* font, FontSpec font_spec, std::string label,
+          int access_index);
 
   int Number() const { return number_; }
   const ControlDef& Def() const { return def_; }
@@ -72,6 +74,7 @@ class Control {
   std::shared_ptr<const CursorImage> cursor_image_;  // null: the standard arrow
   std::unique_ptr<SDL_Cursor, CursorRelease> cursor_;
   int cursor_scale_ = 0;
+  FontCache* fonts_;
   Font* font_;
   FontSpec font_spec_;
   std::string label_;

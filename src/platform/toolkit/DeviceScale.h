@@ -13,6 +13,14 @@ struct PixelSize {
   int width = 0, height = 0;
 };
 
+// How many screen pixels each layout pixel becomes, as the desktop asks (see ChooseScale), and
+// the screen's usable area (a side of 0: no limit). A window takes the largest scale up to this
+// one that lets it fit.
+struct ScreenFit {
+  int device_scale = 1;
+  PixelSize usable;
+};
+
 // What the desktop says, as the raw texts it says it in, plus the room there is.
 struct ScaleInputs {
   std::optional<std::string> xft_dpi;          // the X resource Xft.dpi

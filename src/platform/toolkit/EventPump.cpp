@@ -6,18 +6,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/Window.h"
 
 namespace tilebloom::platform {
 namespace {
-
-Window* ById(std::uint32_t id) {
-  for (Window* window : ToolkitContext::Get().Windows()) {
-    if (window->SystemId() == id) return window;
-  }
-  return nullptr;
-}
 
 MouseButton ButtonOf(Uint8 button) {
   if (button == SDL_BUTTON_RIGHT) return MouseButton::Right;
@@ -29,10 +21,19 @@ bool MovesFocus(SDL_Keycode key) {
   return key == SDLK_TAB || key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN;
 }
 
-void RouteWindowEvent(const SDL_WindowEvent& event) {
+}  // namespace
+
+Window* EventPump::ById(std::uint32_t id) const {
+  for (Window* window : windows_) {
+    if (window->SystemId() == id) return window;
+  }
+  return nullptr;
+}
+
+void EventPump::RouteWindowEvent(const SDL_WindowEvent& event) {
   Window* window = ById(event.windowID);
   if (window == nullptr) return;
-  Window* top = ToolkitContext::Get().Top();
+  Window* top = Top();
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
       window->OnExposed();
@@ -58,8 +59,8 @@ void RouteWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-void Route(const SDL_Event& event) {
-  Window* top = ToolkitContext::Get().Top();
+void EventPump::Route(const SDL_Event& event) {
+  Window* top = Top();
   switch (event.type) {
     case SDL_WINDOWEVENT:
       RouteWindowEvent(event.window);
@@ -78,7 +79,7 @@ void Route(const SDL_Event& event) {
       break;
     case SDL_QUIT:
       // Every window's loop takes the close down in turn, the top one first.
-      for (Window* window : ToolkitContext::Get().Windows()) window->OnEndProgram();
+      for (Window* window : windows_) window->OnEndProgram();
       break;
     case SDL_KEYDOWN:
       // Keys belong to the top window whatever window the system says has the focus.
@@ -93,24 +94,24 @@ void Route(const SDL_Event& event) {
 }
 
 // Runs every window's delays; the result is the wait until the next one, -1 for none.
-int RunTimers() {
+int EventPump::RunTimers() {
   int next = -1;
-  for (Window* window : ToolkitContext::Get().Windows()) {
+  for (Window* window : windows_) {
     const int wait = window->RunTimers();
     if (wait >= 0 && (next < 0 || wait < next)) next = wait;
   }
   return next;
 }
 
-void RepaintAll() {
-  for (Window* window : ToolkitContext::Get().Windows()) {
+void EventPump::RepaintAll() {
+  for (Window* window : windows_) {
     // A released check control keeps its pressed look until its click is handled and the latch
     // flips, rather than showing its old state for a moment in between.
     if (window->IsShown() && !window->LatchFlipWaits()) window->RepaintIfDirty();
   }
 }
 
-int DrainPending() {
+int EventPump::DrainPending() {
   SDL_Event event;
   int count = 0;
   while (SDL_PollEvent(&event) != 0) {
@@ -120,22 +121,18 @@ int DrainPending() {
   return count;
 }
 
-}  // namespace
-
 void EventPump::Register(Window* window) {
-  ToolkitContext& context = ToolkitContext::Get();
-  if (Window* below = context.Top()) below->OnCovered();
-  context.PushWindow(window);
+  if (Window* below = Top()) below->OnCovered();
+  windows_.push_back(window);
 }
 
 void EventPump::Unregister(Window* window) {
-  ToolkitContext& context = ToolkitContext::Get();
-  context.RemoveWindow(window);
-  if (Window* top = context.Top()) top->OnUncovered();
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+  if (Window* top = Top()) top->OnUncovered();
 }
 
-void EventPump::ActivateTop() {
-  Window* top = ToolkitContext::Get().Top();
+void EventPump::ActivateTop() const {
+  Window* top = Top();
   if (top == nullptr || !top->IsShown()) return;
   // Without a window manager nobody else hands the keyboard focus back once the window that
   // had it is gone.
@@ -148,9 +145,10 @@ void EventPump::Pump(Window* waiter, bool block) {
   RepaintAll();
   if (!block || waiter == nullptr || !waiter->IsOpen() || waiter->HasEvent()) return;
 
-  if (const std::function<void()>& idle_hook = ToolkitContext::Get().IdleHook()) {
-    // A scripted test takes its next step, then we look again without a long sleep.
-    std::function<void()> hook = idle_hook;
+  if (idle_hook_) {
+    // A scripted test takes its next step, then we look again without a long sleep. The step may
+    // replace the hook: it runs from a copy.
+    std::function<void()> hook = idle_hook_;
     hook();
     if (DrainPending() == 0) SDL_Delay(1);
     RunTimers();

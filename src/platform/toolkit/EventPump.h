@@ -1,5 +1,12 @@
-// Routes system events to the open windows (the window stack itself lives in the toolkit context).
+// The open windows of a program and the routing of system events to them.
 #pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+union SDL_Event;
+struct SDL_WindowEvent;
 
 namespace tilebloom::platform {
 
@@ -7,15 +14,33 @@ class Window;
 
 class EventPump {
  public:
+  // The open windows, the top one last: only the top one takes input.
+  const std::vector<Window*>& Windows() const { return windows_; }
+  Window* Top() const { return windows_.empty() ? nullptr : windows_.back(); }
+
   // A newly opened window goes on top; the one below it takes no input until it closes.
-  static void Register(Window* window);
-  static void Unregister(Window* window);
+  void Register(Window* window);
+  void Unregister(Window* window);
   // Brings the window that now takes input to the front, with the keyboard focus.
-  static void ActivateTop();
+  void ActivateTop() const;
 
   // Hands every pending system event to its window and runs due delays. With `block`, waits
   // until `waiter` has an event of its own (or the wait times out for a delay).
-  static void Pump(Window* waiter, bool block);
+  void Pump(Window* waiter, bool block);
+
+  // Runs whenever a window loop is about to wait with nothing queued for it; empty for none.
+  void SetIdleHook(std::function<void()> hook) { idle_hook_ = std::move(hook); }
+
+ private:
+  Window* ById(std::uint32_t id) const;
+  void Route(const SDL_Event& event);
+  void RouteWindowEvent(const SDL_WindowEvent& event);
+  int DrainPending();
+  int RunTimers();
+  void RepaintAll();
+
+  std::vector<Window*> windows_;
+  std::function<void()> idle_hook_;
 };
 
 }  // namespace tilebloom::platform

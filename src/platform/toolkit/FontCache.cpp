@@ -60,17 +60,9 @@ std::vector<std::string> ScalableFiles() {
   return files;
 }
 
-// Without any font every text stays blank; the player hears why once, not once per window.
-void SayNoFontOnce() {
-  static bool said = false;
-  if (said) return;
-  said = true;
-  std::fputs("tilebloom: no usable font found, so texts stay blank; install fonts-liberation2 to see them.\n", stderr);
-}
-
 }  // namespace
 
-Font* FontCache::Get(const FontSpec& wanted, int dpi, int scale) {
+Font* FontCache::Get(const FontSpec& wanted, int scale) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
   const bool bold = wanted.weight >= 600;
   const auto key = std::make_tuple(wanted.family, bold, wanted.italic);
@@ -79,7 +71,7 @@ Font* FontCache::Get(const FontSpec& wanted, int dpi, int scale) {
 
   // Open at the pixel em directly (72 dpi inside SDL_ttf), so 8 pt at 96 dpi is exactly 11 pixels
   // rather than FreeType's fractional 10.67; a device scale multiplies that whole pixel size.
-  const int em = DialogUnits::PixelEm(wanted.points, dpi) * scale;
+  const int em = DialogUnits::PixelEm(wanted.points, dpi_) * scale;
   const auto open = [this, em](const std::string& path) -> Font* {
     if (path.empty()) return nullptr;
     const auto font_key = std::make_pair(path, em);
@@ -100,14 +92,14 @@ Font* FontCache::Get(const FontSpec& wanted, int dpi, int scale) {
     }
   }
   file->second.clear();
-  SayNoFontOnce();
+  if (!said_no_font_) {
+    said_no_font_ = true;
+    std::fputs("tilebloom: no usable font found, so texts stay blank; install fonts-liberation2 to see them.\n",
+               stderr);
+  }
   return nullptr;
 }
 
-void FontCache::Clear(bool finish_fontconfig) {
-  fonts_.clear();
-  files_.clear();
-  if (finish_fontconfig) FcFini();  // fontconfig's own tables; it sets itself up again on the next lookup
-}
+void FinishFontconfig() { FcFini(); }
 
 }  // namespace tilebloom::platform

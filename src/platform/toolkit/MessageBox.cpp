@@ -12,7 +12,6 @@
 #include "platform/toolkit/Font.h"
 #include "platform/toolkit/InformationIcon.h"
 #include "platform/toolkit/MessageBoxFit.h"
-#include "platform/toolkit/MessageBoxState.h"
 #include "platform/toolkit/PictureSource.h"
 #include "platform/toolkit/TextWrap.h"
 #include "platform/toolkit/ToolkitContext.h"
@@ -42,18 +41,18 @@ std::vector<ButtonChoice> ChoicesFor(MessageButtons buttons) {
 }
 
 // An empty name asks for the toolkit's own information icon; an unknown name gives none.
-std::shared_ptr<const Image> IconPicture(std::string_view icon) {
+std::shared_ptr<const Image> IconPicture(const ToolkitContext& toolkit, std::string_view icon) {
   if (icon.empty()) return {&InformationIcon::Picture(), [](const Image*) {}};
-  if (PictureSource* source = ToolkitContext::Get().Pictures()) return source->Icon(icon, false);
+  if (PictureSource* source = toolkit.Pictures()) return source->Icon(icon, false);
   return nullptr;
 }
 
 // The room on the display the box opens on: the one that holds the window below it, which may be
 // smaller than the primary display.
-PixelSize ScreenRoom() {
-  const Window* below = ToolkitContext::Get().Top();
+PixelSize ScreenRoom(const ToolkitContext& toolkit) {
+  const Window* below = toolkit.Pump().Top();
   SDL_Window* owner = below != nullptr ? SDL_GetWindowFromID(below->SystemId()) : nullptr;
-  return RoomOn(DisplayOf(owner), ToolkitContext::Get().UsableArea());
+  return RoomOn(DisplayOf(owner), toolkit.Screen().usable);
 }
 
 // Where the lines, the icon and the buttons of a box go, in layout pixels.
@@ -70,15 +69,16 @@ struct Arrangement {
 };
 
 // With `fit_screen`, a text too long for the screen is cut, so the box and its buttons stay on it.
-Arrangement Arrange(std::string_view text, const Image* icon_picture, int button_count, bool fit_screen) {
+Arrangement Arrange(ToolkitContext& toolkit, std::string_view text, const Image* icon_picture, int button_count,
+                    bool fit_screen) {
   // The box is written in the window's own font: the default one of a definition. Lines break
   // where they break at scale 1; at the program's scale the text is drawn from the font at N
   // times the size, which is not exactly N times as wide or high, so each line gets the room of
   // whichever is larger.
   const FontSpec box_font = WindowDef{}.font;
-  const int scale = ToolkitContext::Get().DeviceScale();
-  const Font* font = ToolkitContext::Get().FontFor(box_font);
-  const Font* drawn = scale > 1 && font != nullptr ? ToolkitContext::Get().FontFor(box_font, scale) : nullptr;
+  const int scale = toolkit.Screen().device_scale;
+  const Font* font = toolkit.Fonts().Get(box_font);
+  const Font* drawn = scale > 1 && font != nullptr ? toolkit.Fonts().Get(box_font, scale) : nullptr;
   const TextWrap::Measure measure = [font](std::string_view line) {
     return font != nullptr ? font->TextWidth(line) : static_cast<int>(line.size()) * 6;
   };
@@ -89,7 +89,7 @@ Arrangement Arrange(std::string_view text, const Image* icon_picture, int button
   box.line_height =
       std::max(font != nullptr ? font->Height() : 13, drawn != nullptr ? LayoutPixels(drawn->Height(), scale) : 0);
   box.text_x = icon_picture != nullptr ? kMargin + icon_picture->width + kIconGap : kMargin + 4;
-  const PixelSize room = fit_screen ? MessageBoxRoom(ScreenRoom(), scale) : PixelSize{};
+  const PixelSize room = fit_screen ? MessageBoxRoom(ScreenRoom(toolkit), scale) : PixelSize{};
   const int max_text_width =
       room.width > 0 ? std::clamp(room.width - box.text_x - kMargin - 4, 1, kMaxTextWidth) : kMaxTextWidth;
   box.lines = TextWrap::Lines(text, max_text_width, measure);
@@ -115,35 +115,22 @@ Arrangement Arrange(std::string_view text, const Image* icon_picture, int button
   return box;
 }
 
-// Keeps the list of open boxes right even when the box's loop is left by an exception.
-class OpenBoxGuard {
- public:
-  explicit OpenBoxGuard(const MessageBoxState* state) { ToolkitContext::Get().PushMessageBox(state); }
-  ~OpenBoxGuard() { ToolkitContext::Get().PopMessageBox(); }
-  OpenBoxGuard(const OpenBoxGuard&) = delete;
-  OpenBoxGuard& operator=(const OpenBoxGuard&) = delete;
-};
-
 }  // namespace
 
-MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, std::string_view icon,
-                             MessageButtons buttons, MessageAnswer default_button) {
+MessageAnswer ShowMessageBox(ToolkitContext& toolkit, std::string_view text, std::string_view caption,
+                             std::string_view icon, MessageButtons buttons, MessageAnswer default_button) {
   const std::vector<ButtonChoice> choices = ChoicesFor(buttons);
   if (std::none_of(choices.begin(), choices.end(), [&](const ButtonChoice& c) { return c.answer == default_button; })) {
     default_button = choices.front().answer;
   }
 
-  const std::shared_ptr<const Image> icon_picture = IconPicture(icon);
+  const std::shared_ptr<const Image> icon_picture = IconPicture(toolkit, icon);
   const int button_count = static_cast<int>(choices.size());
   WindowDef def{.caption = std::string(caption), .background = {192, 192, 192}};
-  const Arrangement arranged = Arrange(text, icon_picture.get(), button_count, true);
+  const Arrangement arranged = Arrange(toolkit, text, icon_picture.get(), button_count, true);
 
   // Control 1 is the icon, the buttons follow, then one text per line; message text shows "&"
   // as it stands. Boxes are placed in pixels once the window is built.
-  MessageBoxState state{.caption = std::string(caption),
-                        .lines = arranged.lines,
-                        .default_button = default_button,
-                        .has_icon = icon_picture != nullptr};
   def.controls.push_back({.kind = ControlKind::Image});
   int default_number = kFirstButton;
   for (int i = 0; i < button_count; ++i) {
@@ -151,14 +138,13 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
     def.controls.push_back(
         {.kind = ControlKind::PushButton, .text = choice.label, .default_button = choice.answer == default_button});
     if (choice.answer == default_button) default_number = kFirstButton + i;
-    state.buttons.emplace_back(choice.label);
   }
   const int first_line = kFirstButton + button_count;
   for (const std::string& line : arranged.lines) {
     def.controls.push_back({.kind = ControlKind::Text, .text = line, .transparent = true, .access_marks = false});
   }
 
-  Window box(def);
+  Window box(toolkit, def);
   box.SetClientSize(arranged.client_width, arranged.client_height);
   if (icon_picture) {
     box.SetPictureImage(kIconControl, icon_picture);
@@ -179,12 +165,10 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
   box.SetFocus(default_number);
   box.ShowFocusCues();
 
-  state.window = &box;
-  OpenBoxGuard guard(&state);
   box.Open();
   if (!box.IsOpen()) {
     // Never a silent answer of its own: the caller sees that the player was not asked.
-    std::fprintf(stderr, "tilebloom: a message box (%s) could not be shown: %s\n", state.caption.c_str(),
+    std::fprintf(stderr, "tilebloom: a message box (%s) could not be shown: %s\n", std::string(caption).c_str(),
                  SDL_GetError());
     return MessageAnswer::Failed;
   }
@@ -203,9 +187,10 @@ MessageAnswer ShowMessageBox(std::string_view text, std::string_view caption, st
   return answer;
 }
 
-PixelSize MessageBoxSize(std::string_view text, std::string_view icon, MessageButtons buttons) {
+PixelSize MessageBoxSize(ToolkitContext& toolkit, std::string_view text, std::string_view icon,
+                         MessageButtons buttons) {
   const Arrangement arranged =
-      Arrange(text, IconPicture(icon).get(), static_cast<int>(ChoicesFor(buttons).size()), false);
+      Arrange(toolkit, text, IconPicture(toolkit, icon).get(), static_cast<int>(ChoicesFor(buttons).size()), false);
   return {arranged.client_width, arranged.client_height};
 }
 

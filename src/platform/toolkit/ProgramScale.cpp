@@ -6,19 +6,18 @@
 
 namespace tilebloom::platform {
 
-void FitProgramScale(const WindowDef& window) {
-  ToolkitContext& context = ToolkitContext::Get();
-  if (context.DeviceScale() <= 1) return;
+void FitProgramScale(ToolkitContext& toolkit, const WindowDef& window) {
+  if (toolkit.Screen().device_scale <= 1) return;
   // A layout takes the largest scale up to the program's at which its window fits.
-  const WindowLayout layout(window);
-  context.SetDeviceScale(layout.DeviceScale(), context.UsableArea());
+  const WindowLayout layout(toolkit, window);
+  toolkit.Screen().device_scale = layout.DeviceScale();
 }
 
-void FitProgramScale(std::string_view message_text, std::string_view icon, MessageButtons buttons) {
-  ToolkitContext& context = ToolkitContext::Get();
-  if (context.DeviceScale() <= 1) return;
-  const PixelSize box = MessageBoxSize(message_text, icon, buttons);
-  context.SetDeviceScale(context.ScaleFor(box, 0), context.UsableArea());
+void FitProgramScale(ToolkitContext& toolkit, std::string_view message_text, std::string_view icon,
+                     MessageButtons buttons) {
+  if (toolkit.Screen().device_scale <= 1) return;
+  const PixelSize box = MessageBoxSize(toolkit, message_text, icon, buttons);
+  toolkit.Screen().device_scale = toolkit.ScaleFor(box, 0);
 }
 
 }  // namespace tilebloom::platform

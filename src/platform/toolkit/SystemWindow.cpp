@@ -11,7 +11,7 @@
 namespace tilebloom::platform {
 
 bool SystemWindow::Create(const std::string* caption, const std::string& name, int width, int height,
-                          const SystemWindow* owner) {
+                          const SystemWindow* owner, PictureSource* pictures) {
   // The main window opens on the primary display; a window over another one opens over the
   // display that holds that one, where the player is looking.
   const int display = owner != nullptr ? DisplayOf(owner->window_) : 0;
@@ -33,7 +33,7 @@ bool SystemWindow::Create(const std::string* caption, const std::string& name, i
   // Only a hint to the window manager; we enforce it ourselves. Wayland takes it once shown.
   if (owner_ != nullptr && !PresentsThroughRenderer()) SDL_SetWindowModalFor(window_, owner_);
   ApplyWindowHints(window_, owner != nullptr ? owner->window_ : nullptr, caption != nullptr,
-                   caption != nullptr ? *caption : name);
+                   caption != nullptr ? *caption : name, pictures);
   return true;
 }
 

@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace tilebloom::platform {
 
+class PictureSource;
+
 class SystemWindow {
  public:
   SystemWindow() = default;
@@ -21,8 +23,10 @@ class SystemWindow {
   // Creates the window hidden, centred on the primary display or, over an owner, on the
   // owner's display, with a title bar when there is a caption,
   // over `owner` (null for none) as far as the window manager cares; `name` is what task switchers
-  // call a window without a caption. False when the system refuses.
-  bool Create(const std::string* caption, const std::string& name, int width, int height, const SystemWindow* owner);
+  // call a window without a caption; its icons come from `pictures` (null: none). False when the
+  // system refuses.
+  bool Create(const std::string* caption, const std::string& name, int width, int height, const SystemWindow* owner,
+              PictureSource* pictures);
   void Show();
   void Destroy();
   bool Exists() const { return window_ != nullptr; }

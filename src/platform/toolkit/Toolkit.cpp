@@ -13,6 +13,7 @@
 #include "platform/toolkit/DeviceScale.h"
 #include "platform/toolkit/DeviceScaleReader.h"
 #include "platform/toolkit/DisplaySystem.h"
+#include "platform/toolkit/FontCache.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/VideoStart.h"
 #include "platform/toolkit/X11ErrorGuard.h"
@@ -21,10 +22,6 @@
 
 namespace tilebloom::platform {
 namespace {
-
-bool started = false;
-enum class Failure { None, NoDisplay, TooFewColours };
-Failure failure = Failure::None;
 
 // Fewer than 15 bits per pixel, or a palette (a 256-colour screen), cannot show the game's
 // colours: every picture and the window itself would come out in wrong, flat colours. Through
@@ -62,7 +59,7 @@ int ReadDpi() {
 
 // The desktop's scale, once. Under SDL's dummy driver nothing is read: headless runs draw at
 // scale 1 whatever desktop they were started from, unless a test asks for a scale itself.
-void ChooseDeviceScale() {
+void ChooseDeviceScale(ScreenFit& screen) {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && std::strcmp(driver, "dummy") == 0) return;
   PixelSize usable;
@@ -72,17 +69,15 @@ void ChooseDeviceScale() {
     // A compositor gives each window as many pixels per point as its screen has: that is the
     // scale. A window's size in points is the same at any scale, so a lower one would fit
     // nothing better: no limit.
-    ToolkitContext::Get().SetDeviceScale(CompositorScale(), {});
+    screen = {.device_scale = CompositorScale(), .usable = {}};
     return;
   }
   // Each window is lowered further to fit the usable area when it is built.
-  ToolkitContext::Get().SetDeviceScale(ChooseScale(ReadScaleSettings()), usable);
+  screen = {.device_scale = ChooseScale(ReadScaleSettings()), .usable = usable};
 }
 
-}  // namespace
-
-bool StartWindowing() {
-  if (started) return true;
+// SDL's video itself, with the hints it must have before it starts.
+WindowingFailure StartVideo() {
   SDL_SetHint(SDL_HINT_APP_NAME, "Tilebloom");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -95,55 +90,62 @@ bool StartWindowing() {
   // is exactly when the stale wakeup error surfaces.
   IgnoreStaleWakeupErrors();
   ChooseDisplaySystem();
-  failure = Failure::NoDisplay;
-  if (StartVideoSubsystem() != 0) return false;
+  if (StartVideoSubsystem() != 0) return WindowingFailure::NoDisplay;
   if (OnlyInvisibleDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
+    return WindowingFailure::NoDisplay;
   }
   const std::optional<ScreenColours> x11_screen = X11ScreenColours();
   if (TooFewColours(x11_screen)) {
-    failure = Failure::TooFewColours;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
+    return WindowingFailure::TooFewColours;
   }
   // SDL's own window surface knows no pixels of more than 8 bits a channel (a 30-bit screen);
   // its OpenGL one does, at some start-up time paid only there.
   if (x11_screen && x11_screen->depth > 24) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
+    return WindowingFailure::NoDisplay;
   }
-  failure = Failure::None;
   ReadCompositorScale();
-  ChooseDeviceScale();
+  return WindowingFailure::None;
+}
+
+}  // namespace
+
+WindowingFailure StartWindowing(ToolkitContext& context) {
+  // SDL's own record of its video start is the one that counts: a second start would only set
+  // the hints again over a running video.
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    if (const WindowingFailure failure = StartVideo(); failure != WindowingFailure::None) return failure;
+  }
+  ChooseDeviceScale(context.Screen());
   // A scaled desktop reports its density, and the device scale already answers for it: the
   // layout stays that of the classic 96 dpi, enlarged whole. A compositor's scale is all it
   // says of density; the size it reports for a screen is often a guess.
-  const bool scaled = ToolkitContext::Get().DeviceScale() > 1 || PresentsThroughRenderer();
-  ToolkitContext::Get().SetDpi(scaled ? 96 : ReadDpi());
-  started = true;
-  return true;
+  const bool scaled = context.Screen().device_scale > 1 || PresentsThroughRenderer();
+  context.Fonts().SetDpi(scaled ? 96 : ReadDpi());
+  return WindowingFailure::None;
 }
 
 void StopWindowing() {
-  if (!started) return;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
   ReleaseIconPixmaps();  // while the connection they belong to is still open
-  // On Wayland the decorations' text (libdecor) keeps fontconfig's caches to the end, and
-  // fontconfig aborts when its tables are torn down under them.
-  ToolkitContext::Get().ClearFonts(!PresentsThroughRenderer());
+  // Fontconfig's own tables; it sets itself up again on the next lookup. On Wayland the
+  // decorations' text (libdecor) keeps fontconfig's caches to the end, and fontconfig aborts
+  // when its tables are torn down under them.
+  if (!PresentsThroughRenderer()) FinishFontconfig();
   TTF_Quit();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  started = false;
 }
 
-const char* WindowingFailure() {
+const char* FailureText(WindowingFailure failure) {
   switch (failure) {
-    case Failure::NoDisplay:
+    case WindowingFailure::NoDisplay:
       return Tr("cannot open a display; Tilebloom needs a graphical desktop.");
-    case Failure::TooFewColours:
+    case WindowingFailure::TooFewColours:
       return Tr("the screen shows only 256 colours; Tilebloom needs a screen of 16 or more bits per pixel.");
-    case Failure::None:
+    case WindowingFailure::None:
       break;
   }
   return "";

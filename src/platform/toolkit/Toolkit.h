@@ -3,12 +3,18 @@
 
 namespace tilebloom::platform {
 
-// Starts the video side of the windowing layer; false when no display can be opened or the
-// screen cannot show the program's colours.
-bool StartWindowing();
-// Why the last StartWindowing failed, as one line for the user in their language; empty after a
-// success.
-const char* WindowingFailure();
+class ToolkitContext;
+
+enum class WindowingFailure { None, NoDisplay, TooFewColours };
+
+// Starts the video side of the windowing layer, once for the process however often it is called
+// (SDL's video is the process's), and sets `context` up for the display: its device scale and its
+// resolution. NoDisplay when no display can be opened, TooFewColours when the screen cannot show
+// the program's colours.
+WindowingFailure StartWindowing(ToolkitContext& context);
+// Why the start failed, as one line for the user in their language; empty for None.
+const char* FailureText(WindowingFailure failure);
+// Stops the video side; every context made meanwhile must be gone by then (its fonts close with it).
 void StopWindowing();
 
 }  // namespace tilebloom::platform

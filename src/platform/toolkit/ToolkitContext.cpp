@@ -1,31 +1,14 @@
-// What the windowing layer keeps for the whole program, in one place.
+// What the windowing layer keeps for one program.
 #include "platform/toolkit/ToolkitContext.h"
 
 #include <SDL.h>
 
-#include <algorithm>
-
 namespace tilebloom::platform {
 
-ToolkitContext& ToolkitContext::Get() {
-  static ToolkitContext context;
-  return context;
-}
-
-void ToolkitContext::PushWindow(Window* window) { windows_.push_back(window); }
-
-void ToolkitContext::RemoveWindow(Window* window) {
-  windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
-}
-
-std::function<void()> ToolkitContext::SetIdleHook(std::function<void()> hook) {
-  std::swap(idle_hook_, hook);
-  return hook;
-}
-
-PictureSource* ToolkitContext::SetPictures(PictureSource* pictures) {
-  std::swap(pictures_, pictures);
-  return pictures;
+ToolkitContext::~ToolkitContext() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;  // SDL's video went, and everything it made with it
+  if (mouse_captured_) CaptureMouse(false);
+  if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
 }
 
 void ToolkitContext::CaptureMouse(bool on) {
@@ -38,29 +21,14 @@ SDL_Cursor* ToolkitContext::ArrowCursor() {
   return arrow_;
 }
 
-void ToolkitContext::PushMessageBox(const MessageBoxState* box) { boxes_.push_back(box); }
-void ToolkitContext::PopMessageBox() { boxes_.pop_back(); }
-
-std::uint64_t ToolkitContext::NowMs() const { return fake_clock_ ? fake_now_ : SDL_GetTicks64(); }
-
-bool ToolkitContext::SetFakeClock(bool on) {
-  std::swap(fake_clock_, on);
-  return on;
-}
-
-std::pair<int, PixelSize> ToolkitContext::SetDeviceScale(int scale, const PixelSize& usable) {
-  std::pair<int, PixelSize> previous{device_scale_, usable_};
-  device_scale_ = std::max(scale, 1);
-  usable_ = usable;
-  return previous;
-}
+std::uint64_t ToolkitContext::NowMs() const { return hand_moved_clock_ ? hand_moved_now_ : SDL_GetTicks64(); }
 
 int ToolkitContext::ScaleFor(const PixelSize& client, int own_frame) const {
   // Our own frame scales with the window; a window manager's title bar and borders do not, and
   // are not known before the window exists: this much room is kept for them.
   constexpr PixelSize kDecorations{8, 40};
   const PixelSize scaled{client.width + 2 * own_frame, client.height + 2 * own_frame};
-  return FittingScale(device_scale_, usable_, scaled, own_frame > 0 ? PixelSize{} : kDecorations);
+  return FittingScale(screen_.device_scale, screen_.usable, scaled, own_frame > 0 ? PixelSize{} : kDecorations);
 }
 
 }  // namespace tilebloom::platform

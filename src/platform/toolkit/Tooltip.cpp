@@ -79,7 +79,7 @@ void Tooltip::Hide() {
   const bool had_keyboard = SDL_GetKeyboardFocus() == window_;
   SDL_DestroyWindow(window_);
   window_ = nullptr;
-  if (had_keyboard) EventPump::ActivateTop();
+  if (had_keyboard) pump_.ActivateTop();
 }
 
 }  // namespace tilebloom::platform

@@ -10,9 +10,12 @@ struct SDL_Window;
 
 namespace tilebloom::platform {
 
+class EventPump;
+
 class Tooltip {
  public:
-  Tooltip() = default;
+  // `pump` holds the program's windows, one of which gets the keyboard back when the tooltip goes.
+  explicit Tooltip(EventPump& pump) : pump_(pump) {}
   ~Tooltip();
   Tooltip(const Tooltip&) = delete;
   Tooltip& operator=(const Tooltip&) = delete;
@@ -28,6 +31,7 @@ class Tooltip {
   Box ScreenBox() const;
 
  private:
+  EventPump& pump_;
   SDL_Window* window_ = nullptr;  // a window of its own, where it may hang over its window's edge
   SDL_Window* over_ = nullptr;    // the window it is drawn into, where it has none of its own
 };

@@ -3,13 +3,12 @@
 
 #include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/PictureSource.h"
-#include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/WindowParts.h"
 
 namespace tilebloom::platform {
 
-Window::Window(const WindowDef& def, std::span<std::uint8_t> bound_bytes)
-    : parts_(std::make_unique<Parts>(*this, def, bound_bytes)) {}
+Window::Window(ToolkitContext& toolkit, const WindowDef& def, std::span<std::uint8_t> bound_bytes)
+    : parts_(std::make_unique<Parts>(toolkit, *this, def, bound_bytes)) {}
 
 Window::~Window() { Close(); }
 
@@ -19,11 +18,13 @@ void Window::Open() {
   const int scale = parts_->layout.DeviceScale();
   const int width = (parts_->layout.ClientWidth() + 2 * frame) * scale;
   const int height = (parts_->layout.ClientHeight() + 2 * frame) * scale;
-  const Window* below = ToolkitContext::Get().Top();
+  const Window* below = parts_->toolkit.Pump().Top();
   const std::string* caption = parts_->definition.caption ? &*parts_->definition.caption : nullptr;
   const SystemWindow* owner = below != nullptr ? &below->parts_->system : nullptr;
-  if (!parts_->system.Create(caption, parts_->definition.name, width, height, owner)) return;
-  EventPump::Register(this);
+  if (!parts_->system.Create(caption, parts_->definition.name, width, height, owner, parts_->toolkit.Pictures())) {
+    return;
+  }
+  parts_->toolkit.Pump().Register(this);
   parts_->painting.Invalidate();
   parts_->input.Queue(kOpenWindow, 0);
 }
@@ -34,10 +35,10 @@ void Window::Close() {
   if (!IsOpen()) return;
   parts_->tooltips.Hide();
   parts_->input.OnClosed();
-  EventPump::Unregister(this);
+  parts_->toolkit.Pump().Unregister(this);
   parts_->painting.SetTarget(std::nullopt);  // the window's pixels go with it
   parts_->system.Destroy();
-  EventPump::ActivateTop();
+  parts_->toolkit.Pump().ActivateTop();
 }
 
 Event Window::WaitEvent() {
@@ -45,7 +46,7 @@ Event Window::WaitEvent() {
     if (!IsOpen()) return parts_->input.TakeEvent();  // no event: the loop has nothing left to wait for
     // A window comes on the screen at the latest when its loop first waits.
     if (!IsShown()) Redisplay();
-    EventPump::Pump(this, true);
+    parts_->toolkit.Pump().Pump(this, true);
   }
   return parts_->input.TakeEvent();
 }
@@ -71,6 +72,8 @@ void Window::Redisplay() {
   parts_->system.Show();
   if (!parts_->painting.Presented()) Present();
 }
+
+ToolkitContext& Window::Toolkit() const { return parts_->toolkit; }
 
 void Window::Present() {
   if (!IsOpen() || !IsShown()) return;
@@ -107,7 +110,7 @@ int Window::Focus() const { return parts_->input.Focus(); }
 void Window::SetPicture(int control, std::string_view name) {
   Control* state = parts_->layout.Find(control);
   if (state == nullptr) return;
-  PictureSource* source = ToolkitContext::Get().Pictures();
+  PictureSource* source = parts_->toolkit.Pictures();
   state->SetPicture(name, source != nullptr && !name.empty() ? source->ControlPicture(name, false) : nullptr);
   parts_->painting.Invalidate();
 }
@@ -122,7 +125,7 @@ void Window::SetPictureImage(int control, std::shared_ptr<const Image> picture) 
 void Window::SetCursor(int control, std::string_view name) {
   Control* state = parts_->layout.Find(control);
   if (state == nullptr) return;
-  PictureSource* source = ToolkitContext::Get().Pictures();
+  PictureSource* source = parts_->toolkit.Pictures();
   state->SetCursor(name, source != nullptr && !name.empty() ? source->Cursor(name, false) : nullptr);
   if (parts_->input.Hovered() == control) parts_->input.ApplyCursor();
 }
@@ -177,7 +180,7 @@ int Window::DeviceScale() const { return parts_->layout.DeviceScale(); }
 
 std::uint32_t Window::SystemId() const { return parts_->system.Id(); }
 
-bool Window::TakesInput() const { return ToolkitContext::Get().Top() == this; }
+bool Window::TakesInput() const { return parts_->toolkit.Pump().Top() == this; }
 
 bool Window::IsShown() const { return parts_->system.Shown(); }
 

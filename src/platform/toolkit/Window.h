@@ -35,11 +35,14 @@ struct Event {
 
 enum class MouseButton { Left, Middle, Right };
 
+class ToolkitContext;
+
 class Window {
  public:
-  // Builds the window; bound controls read and write `bound_bytes[def.binding]`.
-  // Nothing is on the screen until the window is opened and first redisplayed.
-  explicit Window(const WindowDef& def, std::span<std::uint8_t> bound_bytes = {});
+  // Builds the window in the program's toolkit context, which outlives it; bound controls read
+  // and write `bound_bytes[def.binding]`. Nothing is on the screen until the window is opened
+  // and first redisplayed.
+  Window(ToolkitContext& toolkit, const WindowDef& def, std::span<std::uint8_t> bound_bytes = {});
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -63,6 +66,9 @@ class Window {
 
   // Paints every control from its state and presents it before returning.
   void Redisplay();
+
+  // The context the window was built in, for the windows and message boxes it opens.
+  ToolkitContext& Toolkit() const;
 
   const Event& CurrentEvent() const;
   void SetFocus(int control);

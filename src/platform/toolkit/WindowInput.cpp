@@ -22,9 +22,9 @@ bool Overlaps(const Box& a, const Box& b) {
 
 }  // namespace
 
-WindowInput::WindowInput(const Window& owner, WindowLayout& layout, WindowTooltips& tooltips, WindowPainting& painting,
-                         std::span<std::uint8_t> bound)
-    : owner_(owner), layout_(layout), tooltips_(tooltips), painting_(painting), bound_(bound) {}
+WindowInput::WindowInput(ToolkitContext& toolkit, const Window& owner, WindowLayout& layout, WindowTooltips& tooltips,
+                         WindowPainting& painting, std::span<std::uint8_t> bound)
+    : toolkit_(toolkit), owner_(owner), layout_(layout), tooltips_(tooltips), painting_(painting), bound_(bound) {}
 
 void WindowInput::SetHover(int control) {
   if (control == hovered_) {
@@ -46,7 +46,7 @@ void WindowInput::ApplyCursor() {
   Control* control = layout_.Find(hovered_);
   SDL_Cursor* cursor = control != nullptr ? control->SystemCursor(layout_.DeviceScale()) : nullptr;
   // Drivers without colour cursors (the dummy one) give null: the arrow stands in.
-  SDL_SetCursor(cursor != nullptr ? cursor : ToolkitContext::Get().ArrowCursor());
+  SDL_SetCursor(cursor != nullptr ? cursor : toolkit_.ArrowCursor());
 }
 
 void WindowInput::OnCovered() {
@@ -57,13 +57,13 @@ void WindowInput::OnCovered() {
 }
 
 void WindowInput::OnClosed() {
-  if (hovered_ != 0) SDL_SetCursor(ToolkitContext::Get().ArrowCursor());
+  if (hovered_ != 0) SDL_SetCursor(toolkit_.ArrowCursor());
   DropHeldPress();
   hovered_ = 0;
 }
 
 void WindowInput::DropHeldPress() {
-  if (pressed_ != 0 || captured_region_ != 0) ToolkitContext::Get().CaptureMouse(false);
+  if (pressed_ != 0 || captured_region_ != 0) toolkit_.CaptureMouse(false);
   pressed_ = 0;
   pressed_inside_ = false;
   captured_region_ = 0;
@@ -89,7 +89,7 @@ void WindowInput::OnMouseDown(int x, int y, MouseButton button) {
   if (control->Kind() == ControlKind::Region && control->MouseReporting()) {
     Queue(kAccepted, control->Number());
     captured_region_ = control->Number();
-    ToolkitContext::Get().CaptureMouse(true);
+    toolkit_.CaptureMouse(true);
     return;
   }
   if (button == MouseButton::Left && control->IsButtonLike()) {
@@ -97,7 +97,7 @@ void WindowInput::OnMouseDown(int x, int y, MouseButton button) {
     pressed_inside_ = true;
     focus_ = control->Number();
     painting_.Invalidate();
-    ToolkitContext::Get().CaptureMouse(true);
+    toolkit_.CaptureMouse(true);
   }
 }
 
@@ -107,7 +107,7 @@ void WindowInput::OnMouseUp(int x, int y, MouseButton button) {
   if (captured_region_ != 0) {
     Queue(kMouseReleased, captured_region_);
     captured_region_ = 0;
-    ToolkitContext::Get().CaptureMouse(false);
+    toolkit_.CaptureMouse(false);
     return;
   }
   if (button != MouseButton::Left || pressed_ == 0) return;
@@ -117,7 +117,7 @@ void WindowInput::OnMouseUp(int x, int y, MouseButton button) {
   pressed_ = 0;
   pressed_inside_ = false;
   painting_.Invalidate();
-  ToolkitContext::Get().CaptureMouse(false);
+  toolkit_.CaptureMouse(false);
   if (inside) Activate(released);
   OnMouseMotion(x, y);
 }

@@ -12,14 +12,16 @@
 namespace tilebloom::platform {
 
 class Control;
+class ToolkitContext;
 class WindowLayout;
 class WindowPainting;
 class WindowTooltips;
 
 class WindowInput {
  public:
-  WindowInput(const Window& owner, WindowLayout& layout, WindowTooltips& tooltips, WindowPainting& painting,
-              std::span<std::uint8_t> bound);
+  // The mouse capture and the standard pointer are `toolkit`'s.
+  WindowInput(ToolkitContext& toolkit, const Window& owner, WindowLayout& layout, WindowTooltips& tooltips,
+              WindowPainting& painting, std::span<std::uint8_t> bound);
 
   // Input in client pixels; each may queue events for the runner.
   void OnMouseMotion(int x, int y);
@@ -79,6 +81,7 @@ class WindowInput {
   // Forgets a press or region capture the window can no longer see released, and lets the mouse go.
   void DropHeldPress();
 
+  ToolkitContext& toolkit_;
   const Window& owner_;
   WindowLayout& layout_;
   WindowTooltips& tooltips_;

@@ -38,8 +38,11 @@ bool Contains(const Box& box, int x, int y) {
   return x >= box.x && y >= box.y && x < box.x + box.width && y < box.y + box.height;
 }
 
-WindowLayout::WindowLayout(const WindowDef& def)
-    : font_spec_(def.font), font_(ToolkitContext::Get().FontFor(def.font)), frame_(def.caption ? 0 : kFrameWidth) {
+WindowLayout::WindowLayout(ToolkitContext& toolkit, const WindowDef& def)
+    : toolkit_(toolkit),
+      font_spec_(def.font),
+      font_(toolkit.Fonts().Get(def.font)),
+      frame_(def.caption ? 0 : kFrameWidth) {
   if (font_ != nullptr) {
     units_ = DialogUnits(font_->TextWidth(kAlphabet), font_->Height());
   } else {
@@ -53,12 +56,12 @@ WindowLayout::WindowLayout(const WindowDef& def)
 void WindowLayout::SetClientSize(int width, int height) {
   client_width_ = std::max(width, 1);
   client_height_ = std::max(height, 1);
-  scale_ = ToolkitContext::Get().ScaleFor({client_width_, client_height_}, frame_);
+  scale_ = toolkit_.ScaleFor({client_width_, client_height_}, frame_);
 }
 
 Font* WindowLayout::DeviceFont() const {
   if (scale_ <= 1 || font_ == nullptr) return font_;
-  Font* large = ToolkitContext::Get().FontFor(font_spec_, scale_);
+  Font* large = toolkit_.Fonts().Get(font_spec_, scale_);
   return large != nullptr ? large : font_;
 }
 
@@ -72,12 +75,12 @@ Control* WindowLayout::Find(int number) {
 const Control* WindowLayout::Find(int number) const { return const_cast<WindowLayout*>(this)->Find(number); }
 
 Control& WindowLayout::Add(int number, const ControlDef& def) {
-  Font* font = def.font ? ToolkitContext::Get().FontFor(*def.font) : nullptr;
+  Font* font = def.font ? toolkit_.Fonts().Get(*def.font) : nullptr;
   const FontSpec& face = font != nullptr ? *def.font : font_spec_;
   if (font == nullptr) font = font_;
   auto [label, access_index] = LabelOf(def);
-  Control control(number, def, font, face, std::move(label), access_index);
-  PictureSource* source = ToolkitContext::Get().Pictures();
+  Control control(number, def, toolkit_.Fonts(), font, face, std::move(label), access_index);
+  PictureSource* source = toolkit_.Pictures();
   if (!def.picture.empty()) {
     control.SetPicture(def.picture, source != nullptr ? source->ControlPicture(def.picture, true) : nullptr);
   }

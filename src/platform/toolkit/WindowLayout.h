@@ -11,10 +11,12 @@
 namespace tilebloom::platform {
 
 class Font;
+class ToolkitContext;
 
 class WindowLayout {
  public:
-  explicit WindowLayout(const WindowDef& def);
+  // Fonts, pictures and the device scale come from `toolkit`.
+  WindowLayout(ToolkitContext& toolkit, const WindowDef& def);
 
   Control* Find(int number);
   const Control* Find(int number) const;
@@ -38,6 +40,7 @@ class WindowLayout {
   Font* DeviceFont() const;
 
  private:
+  ToolkitContext& toolkit_;
   FontSpec font_spec_;
   Font* font_;
   DialogUnits units_{0, 0};

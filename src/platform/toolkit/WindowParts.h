@@ -6,6 +6,7 @@
 
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/SystemWindow.h"
+#include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/Window.h"
 #include "platform/toolkit/WindowInput.h"
 #include "platform/toolkit/WindowLayout.h"
@@ -15,13 +16,15 @@
 namespace tilebloom::platform {
 
 struct Window::Parts {
-  Parts(const Window& owner, const WindowDef& def, std::span<std::uint8_t> bound)
-      : definition(def),
-        layout(def),
-        tooltips(layout),
+  Parts(ToolkitContext& context, const Window& owner, const WindowDef& def, std::span<std::uint8_t> bound)
+      : toolkit(context),
+        definition(def),
+        layout(context, def),
+        tooltips(context, layout),
         painting(owner, layout, input, Colour(def.background.r, def.background.g, def.background.b), bound),
-        input(owner, layout, tooltips, painting, bound) {}
+        input(context, owner, layout, tooltips, painting, bound) {}
 
+  ToolkitContext& toolkit;
   const WindowDef definition;
   WindowLayout layout;
   WindowTooltips tooltips;

@@ -13,11 +13,13 @@ namespace tilebloom::platform {
 
 class Control;
 class Font;
+class ToolkitContext;
 class WindowLayout;
 
 class WindowTooltips {
  public:
-  explicit WindowTooltips(const WindowLayout& layout) : layout_(layout) {}
+  // The wait follows `toolkit`'s clock.
+  WindowTooltips(ToolkitContext& toolkit, const WindowLayout& layout) : toolkit_(toolkit), layout_(layout) {}
 
   // Starts the wait for the pointer to rest on `control`, when it has a tooltip; null waits for nothing.
   void WaitFor(const Control* control);
@@ -40,6 +42,7 @@ class WindowTooltips {
   Box ScreenBox() const { return tooltip_ ? tooltip_->ScreenBox() : Box{}; }
 
  private:
+  ToolkitContext& toolkit_;
   const WindowLayout& layout_;
   int tip_control_ = 0;
   std::uint64_t tip_due_ = 0;

@@ -7,6 +7,8 @@
 namespace tilebloom::platform {
 namespace {
 
+// Xlib keeps one error handler for the whole process and hands it no data of ours, so the handler
+// it replaces can only be kept here, process-wide as Xlib's own.
 XErrorHandler previous_handler = nullptr;
 
 int OnXError(Display* display, XErrorEvent* error) {

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/toolkit/PictureSource.h"
-#include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/X11IconPixmap.h"
 
 namespace tilebloom::platform {
@@ -116,8 +115,7 @@ void SetClass(const X11Target& x) {
 
 // _NET_WM_ICON: for each size its width, height and 0xAARRGGBB pixels, rows top-down, each
 // value in a long as Xlib hands 32-bit properties over.
-void SetIcon(const X11Target& x) {
-  PictureSource* source = ToolkitContext::Get().Pictures();
+void SetIcon(const X11Target& x, PictureSource* source) {
   if (source == nullptr) return;
   std::vector<unsigned long> values;
   for (std::string_view name : kIconNames) {
@@ -138,7 +136,8 @@ void SetIcon(const X11Target& x) {
 
 std::span<const std::string_view> WindowIconNames() { return kIconNames; }
 
-void ApplyWindowHints(SDL_Window* window, SDL_Window* owner, bool has_caption, const std::string& name) {
+void ApplyWindowHints(SDL_Window* window, SDL_Window* owner, bool has_caption, const std::string& name,
+                      PictureSource* pictures) {
   // Only SDL's X11 driver has an X window to describe; asking any other would only leave an error.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
@@ -149,7 +148,7 @@ void ApplyWindowHints(SDL_Window* window, SDL_Window* owner, bool has_caption, c
   if (X11WindowOf(owner, owner_target)) SetOwned(target, owner_target);
   SetName(target, name);
   SetClass(target);
-  SetIcon(target);
+  SetIcon(target, pictures);
   XFlush(target.display);
 }
 

@@ -7,6 +7,7 @@
 #include "Recorders.h"
 #include "platform/services/SystemSound.h"
 #include "platform/testing/ScopedServices.h"
+#include "platform/toolkit/ToolkitContext.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -27,8 +28,9 @@ TEST(SystemSoundTest, CodesMapToDesktopEvents) {
 }
 
 TEST(SystemSoundTest, ARecordingPlayerReplacesTheRealOneProcessWideForItsGuardsLifetime) {
-  RecordingSoundPlayer outer;
-  RecordingSoundPlayer inner;
+  const ToolkitContext no_windows;
+  RecordingSoundPlayer outer(no_windows);
+  RecordingSoundPlayer inner(no_windows);
   {
     const testing::ScopedSoundPlayer outer_in_use(&outer);
     MessageBeep(kSoundInformation);

@@ -31,11 +31,11 @@ class FontFallbackTest : public ToolkitTest {
                                         << "</cachedir></fontconfig>\n";
     if (const char* previous = std::getenv("FONTCONFIG_FILE")) previous_ = previous;
     setenv("FONTCONFIG_FILE", (root_ / "fonts.conf").c_str(), 1);
-    ToolkitContext::Get().ClearFonts();
+    FinishFontconfig();  // the test's context has opened no font yet: its first lookup reads the file above
   }
   void TearDown() override {
     ToolkitTest::TearDown();
-    ToolkitContext::Get().ClearFonts();
+    FinishFontconfig();
     if (previous_) {
       setenv("FONTCONFIG_FILE", previous_->c_str(), 1);
     } else {
@@ -54,20 +54,20 @@ TEST_F(FontFallbackTest, AFaceThatWillNotOpenGivesWayToAnotherScalableOne) {
   fs::copy_file(fs::path(kFontFolder) / "LiberationSans-Regular.ttf", Fonts() / "a.ttf");
   fs::copy_file(fs::path(kFontFolder) / "LiberationSans-Bold.ttf", Fonts() / "b.ttf");
   const FontSpec bold{.family = "Arial", .points = 8, .weight = 700};
-  Font* bold_font = ToolkitContext::Get().FontFor(bold);
+  Font* bold_font = toolkit_.Fonts().Get(bold);
   ASSERT_NE(bold_font, nullptr);
   // Fontconfig still lists the regular face, but its file is now broken.
   std::ofstream(Fonts() / "a.ttf", std::ios::trunc) << "not a font";
   ::testing::internal::CaptureStderr();
-  Font* regular_font = ToolkitContext::Get().FontFor({.family = "Arial", .points = 8, .weight = 400});
+  Font* regular_font = toolkit_.Fonts().Get({.family = "Arial", .points = 8, .weight = 400});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(regular_font, bold_font);  // the only face that opens
 }
 
 TEST_F(FontFallbackTest, WithoutAnyFontTextsStayBlankInTheirBoxesAndOneLineSaysWhy) {
   ::testing::internal::CaptureStderr();
-  Window window(tilebloom::testing::SampleWindows::Card());
-  Window again(tilebloom::testing::SampleWindows::Card());
+  Window window(toolkit_, tilebloom::testing::SampleWindows::Card());
+  Window again(toolkit_, tilebloom::testing::SampleWindows::Card());
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(said.find('\n'), said.size() - 1) << said;  // exactly one line
   EXPECT_NE(said.find("fonts-liberation2"), std::string::npos) << said;

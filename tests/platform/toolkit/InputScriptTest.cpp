@@ -11,35 +11,35 @@
 namespace tilebloom::platform {
 namespace {
 
-using tilebloom::testing::EndScript;
-using tilebloom::testing::RunScript;
+using tilebloom::testing::InputScript;
 
-void ScriptEndedWithStepsLeft() {
-  RunScript({[] {}, [] {}});
-  EndScript();
+void ScriptEndedWithStepsLeft(InputScript& script) {
+  script.Run({[] {}, [] {}});
+  script.End();
 }
 
-void ScriptReplacedWithStepsLeft() {
-  RunScript({[] {}});
-  RunScript({});
-  EndScript();
+void ScriptReplacedWithStepsLeft(InputScript& script) {
+  script.Run({[] {}});
+  script.Run({});
+  script.End();
 }
 
 // The box waits for input; the script's one step gives it none.
-void ScriptRunningOutUnderAWaitingBox() {
-  RunScript({[] {}});
-  ShowMessageBox("Line", "Caption", "", MessageButtons::Ok, MessageAnswer::Ok);
-  EndScript();
+void ScriptRunningOutUnderAWaitingBox(ToolkitContext& toolkit, InputScript& script) {
+  script.Run({[] {}});
+  ShowMessageBox(toolkit, "Line", "Caption", "", MessageButtons::Ok, MessageAnswer::Ok);
+  script.End();
 }
 
 TEST_F(ToolkitTest, InputScriptWithStepsLeftFailsItsTest) {
-  EXPECT_NONFATAL_FAILURE(ScriptEndedWithStepsLeft(), "the input script stopped after 0 of 2 steps");
-  EXPECT_NONFATAL_FAILURE(ScriptReplacedWithStepsLeft(), "the input script stopped after 0 of 1 steps");
+  EXPECT_NONFATAL_FAILURE(ScriptEndedWithStepsLeft(script_), "the input script stopped after 0 of 2 steps");
+  EXPECT_NONFATAL_FAILURE(ScriptReplacedWithStepsLeft(script_), "the input script stopped after 0 of 1 steps");
 }
 
 TEST_F(ToolkitTest, InputScriptRunningOutWhileAWindowWaitsFailsItsTestAndEndsTheWindow) {
-  EXPECT_NONFATAL_FAILURE(ScriptRunningOutUnderAWaitingBox(), "the script ran out while a window was still waiting");
-  EXPECT_FALSE(testing::ToolkitProbe::OpenMessageBox().has_value());
+  EXPECT_NONFATAL_FAILURE(ScriptRunningOutUnderAWaitingBox(toolkit_, script_),
+                          "the script ran out while a window was still waiting");
+  EXPECT_FALSE(testing::ToolkitProbe::OpenMessageBox(toolkit_).has_value());
 }
 
 }  // namespace

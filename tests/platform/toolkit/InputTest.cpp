@@ -20,27 +20,27 @@ class InputTest : public ToolkitTest {
  protected:
   void SetUp() override { OpenAndSettle(window_); }
   std::array<std::uint8_t, 16> latches_{};
-  Window window_{tilebloom::testing::SampleWindows::Board(), latches_};
+  Window window_{toolkit_, tilebloom::testing::SampleWindows::Board(), latches_};
 };
 
 TEST_F(InputTest, HoverShowsTheTooltipAfterAStillPauseAndLeavingClearsIt) {
   const auto [x, y] = Centre(window_, 4);
   ToolkitDriver::MouseMove(window_, x, y);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Hovered(window_), 4);
   EXPECT_EQ(ToolkitProbe::Tooltip(window_), "");
-  ToolkitDriver::AdvanceClock(300);
+  ToolkitDriver::AdvanceClock(toolkit_, 300);
   ToolkitDriver::MouseMove(window_, x + 1, y);  // moving restarts the wait
-  ToolkitDriver::Pump();
-  ToolkitDriver::AdvanceClock(300);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
+  ToolkitDriver::AdvanceClock(toolkit_, 300);
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Tooltip(window_), "");
-  ToolkitDriver::AdvanceClock(250);
-  ToolkitDriver::Pump();
+  ToolkitDriver::AdvanceClock(toolkit_, 250);
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Tooltip(window_), "Button 4");
 
   ToolkitDriver::MouseLeave(window_);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Hovered(window_), 0);
   EXPECT_EQ(ToolkitProbe::Tooltip(window_), "");
   EXPECT_TRUE(Drain(window_).empty());
@@ -49,25 +49,25 @@ TEST_F(InputTest, HoverShowsTheTooltipAfterAStillPauseAndLeavingClearsIt) {
 TEST_F(InputTest, APressShowsNoTooltipAndAButtonWithoutOneNeverDoes) {
   const auto [x, y] = Centre(window_, 3);
   ToolkitDriver::MouseDown(window_, x, y);
-  ToolkitDriver::AdvanceClock(2000);
-  ToolkitDriver::Pump();
+  ToolkitDriver::AdvanceClock(toolkit_, 2000);
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Tooltip(window_), "");
   ToolkitDriver::MouseUp(window_, x, y);
   const auto [tx, ty] = Centre(window_, 11);
   ToolkitDriver::MouseMove(window_, tx, ty);
-  ToolkitDriver::AdvanceClock(2000);
-  ToolkitDriver::Pump();
+  ToolkitDriver::AdvanceClock(toolkit_, 2000);
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Tooltip(window_), "");
 }
 
 TEST_F(InputTest, ButtonReportsOnceOnReleaseInsideAndNothingWhenReleasedOutside) {
   const auto [x, y] = Centre(window_, 5);
   ToolkitDriver::MouseDown(window_, x, y);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Pressed(window_), 5);
   EXPECT_TRUE(Drain(window_).empty());  // nothing on the press itself
   ToolkitDriver::MouseMove(window_, x, y + 200);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Pressed(window_), 0);  // pressed look gone while off the button
   ToolkitDriver::MouseUp(window_, x, y + 200);
   EXPECT_TRUE(Drain(window_).empty());
@@ -120,7 +120,7 @@ TEST_F(InputTest, TabAndShiftTabWalkTheVisibleButtonsAndTilesInNumberOrderAndWra
   std::vector<int> forward;
   for (int i = 0; i < 25; ++i) {
     ToolkitDriver::PressKey(Key::Tab);
-    ToolkitDriver::Pump();
+    ToolkitDriver::Pump(toolkit_);
     forward.push_back(ToolkitProbe::Focused(window_));
   }
   std::vector<int> expected;
@@ -130,13 +130,13 @@ TEST_F(InputTest, TabAndShiftTabWalkTheVisibleButtonsAndTilesInNumberOrderAndWra
   EXPECT_TRUE(ToolkitProbe::FocusMarkShown(window_));
 
   ToolkitDriver::PressKey(Key::Tab, true);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Focused(window_), 26);
   window_.SetHidden(26, true);
   window_.SetFocus(4);
   ToolkitDriver::PressKey(Key::Tab, true);
   ToolkitDriver::PressKey(Key::Tab, true);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Focused(window_), 25);  // 3, then wrap, skipping 2 and the hidden 26
   EXPECT_TRUE(Drain(window_).empty());
 }
@@ -193,10 +193,10 @@ TEST_F(InputTest, AHeldKeyRepeatsOnlyWhereItMovesTheFocus) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].control, 2);  // the default button
   ToolkitDriver::HoldKey(Key::Tab, 3);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Focused(window_), 15);
   ToolkitDriver::HoldKey(Key::Right, 2);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Focused(window_), 18);
   EXPECT_TRUE(Drain(window_).empty());
 }
@@ -252,7 +252,7 @@ TEST_F(InputTest, CursorFollowsTheControlUnderThePointer) {
 
   const auto [x, y] = Centre(window_, 20);
   ToolkitDriver::MouseMove(window_, x, y);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   EXPECT_EQ(ToolkitProbe::Hovered(window_), 20);  // the tile, not the panel under it
 }
 

@@ -26,7 +26,7 @@ class LooksTest : public ToolkitTest {
  protected:
   void SetUp() override { OpenAndSettle(window_); }
   std::array<std::uint8_t, 16> latches_{};
-  Window window_{tilebloom::testing::SampleWindows::Board(), latches_};
+  Window window_{toolkit_, tilebloom::testing::SampleWindows::Board(), latches_};
 };
 
 TEST_F(LooksTest, PanelHasASunkenEdgeAroundItsFill) {
@@ -55,14 +55,14 @@ TEST_F(LooksTest, FlatButtonShowsItsBorderOnlyUnderThePointerAndSinksWhileHeld) 
 
   const auto [x, y] = Centre(window_, 5);
   ToolkitDriver::MouseMove(window_, x, y);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   shot = window_.Snapshot();
   EXPECT_EQ(PixelAt(shot, box.x, mid_y), kWhite);
   EXPECT_EQ(PixelAt(shot, box.x + box.width - 1, mid_y), kGrey);
   EXPECT_EQ(PixelAt(shot, box.x + 2, mid_y), kYellow);
 
   ToolkitDriver::MouseDown(window_, x, y);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   shot = window_.Snapshot();
   EXPECT_EQ(PixelAt(shot, box.x, mid_y), kGrey);
   EXPECT_EQ(PixelAt(shot, box.x + box.width - 1, mid_y), kWhite);
@@ -128,7 +128,7 @@ TEST_F(LooksTest, FocusMarkIsADottedRectangleInsideTheFocusedControlOnceTheKeybo
   EXPECT_EQ(dots_on_top_line(unmarked, unmarked), 0);  // no mark before the keyboard is used
   window_.SetFocus(10);
   ToolkitDriver::PressKey(Key::Tab);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   ASSERT_EQ(window_.Focus(), 11);
   window_.Redisplay();
   const Image shot = window_.Snapshot();
@@ -159,7 +159,7 @@ TEST_F(LooksTest, NewPictureAtTheAddressOfAFreedOneIsShown) {
 }
 
 TEST_F(ToolkitTest, TextIsDrawnOnTheBackgroundWithoutABoxOfItsOwn) {
-  Window window(tilebloom::testing::SampleWindows::Card());
+  Window window(toolkit_, tilebloom::testing::SampleWindows::Card());
   OpenAndSettle(window);
   const Image shot = window.Snapshot();
   for (int control : {3, 4, 5, 6}) {
@@ -210,7 +210,7 @@ TEST_F(ToolkitTest, ThreeDimensionalButtonIsGreyWithARaisedBevelAndTheDefaultOut
   other.default_button = false;
   other.x += 40;
   def.controls.push_back(other);  // control 9, beside it
-  Window window(def);
+  Window window(toolkit_, def);
   OpenAndSettle(window);
   const Box licence = window.ControlBox(7);
   const Box plain = window.ControlBox(9);

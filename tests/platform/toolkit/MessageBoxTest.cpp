@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ToolkitFixture.h"
+#include "platform/testing/ScopedValue.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "platform/toolkit/MessageBox.h"
@@ -56,8 +57,8 @@ LowestInk FindLowestInk(const Image& shot, const Box& button) {
   return ink;
 }
 
-MessageAnswer AskPlayAgain() {
-  return ShowMessageBox(kWinText, "WOW", "~trophy.ICO", MessageButtons::YesNo, MessageAnswer::Yes);
+MessageAnswer AskPlayAgain(ToolkitContext& toolkit) {
+  return ShowMessageBox(toolkit, kWinText, "WOW", "~trophy.ICO", MessageButtons::YesNo, MessageAnswer::Yes);
 }
 
 TEST_F(ToolkitTest, YesNoBoxAnsweredByKeys) {
@@ -83,32 +84,32 @@ TEST_F(ToolkitTest, YesNoBoxAnsweredByKeys) {
   };
   for (const Case& c : cases) {
     Script(c.steps);
-    EXPECT_EQ(AskPlayAgain(), c.expected) << c.name;
-    EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
+    EXPECT_EQ(AskPlayAgain(toolkit_), c.expected) << c.name;
+    EXPECT_FALSE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
   }
 }
 
 TEST_F(ToolkitTest, YesNoBoxOffersNoWayOutButItsButtons) {
   Script({
       [] { ToolkitDriver::PressKey(Key::Escape); },
-      [] { ToolkitDriver::CloseFromWindowManager(*ToolkitProbe::OpenMessageBox()->window); },
+      [this] { ToolkitDriver::CloseFromWindowManager(*ToolkitProbe::OpenMessageBox(toolkit_)->window); },
       [] { ToolkitDriver::PressLetter('q'); },
-      [] {
-        auto box = ToolkitProbe::OpenMessageBox();
+      [this] {
+        auto box = ToolkitProbe::OpenMessageBox(toolkit_);
         ASSERT_TRUE(box.has_value());  // still open after all of that
         const Box no = box->window->ControlBox(3);
         ToolkitDriver::Click(*box->window, no.x + no.width / 2, no.y + no.height / 2);
       },
   });
-  EXPECT_EQ(AskPlayAgain(), MessageAnswer::No);
+  EXPECT_EQ(AskPlayAgain(toolkit_), MessageAnswer::No);
 }
 
 // Ending the program ends a box too, with its default answer, so the caller's loop can close.
 TEST_F(ToolkitTest, EndingTheProgramAnswersTheBoxWithItsDefault) {
   for (const MessageAnswer default_answer : {MessageAnswer::Yes, MessageAnswer::No}) {
     Script({[] { ToolkitDriver::EndProgram(); }});
-    EXPECT_EQ(ShowMessageBox(kWinText, "WOW", "", MessageButtons::YesNo, default_answer), default_answer);
-    EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
+    EXPECT_EQ(ShowMessageBox(toolkit_, kWinText, "WOW", "", MessageButtons::YesNo, default_answer), default_answer);
+    EXPECT_FALSE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
   }
 }
 
@@ -118,14 +119,14 @@ TEST_F(ToolkitTest, BoxShowsItsCaptionLinesButtonsAndDefault) {
   Box yes;
   Box no;
   Script({[&] {
-    seen = ToolkitProbe::OpenMessageBox();
+    seen = ToolkitProbe::OpenMessageBox(toolkit_);
     shot = seen->window->Snapshot();
     yes = seen->window->ControlBox(2);
     no = seen->window->ControlBox(3);
     seen->window = nullptr;  // gone once the box returns
     ToolkitDriver::PressKey(Key::Enter);
   }});
-  AskPlayAgain();
+  AskPlayAgain(toolkit_);
   ASSERT_TRUE(seen.has_value());
   EXPECT_EQ(seen->caption, "WOW");
   EXPECT_EQ(seen->lines,
@@ -161,12 +162,13 @@ TEST_F(ToolkitTest, IconChoiceAndOkBox) {
     Image shot;
     int text_x = 0;
     Script({[&] {
-      seen = ToolkitProbe::OpenMessageBox();
+      seen = ToolkitProbe::OpenMessageBox(toolkit_);
       shot = seen->window->Snapshot();
       text_x = seen->window->ControlBox(3).x;
       ToolkitDriver::PressKey(Key::Enter);
     }});
-    EXPECT_EQ(ShowMessageBox("Line one|Line two", "License Agreement", c.icon, MessageButtons::Ok, MessageAnswer::Ok),
+    EXPECT_EQ(ShowMessageBox(toolkit_, "Line one|Line two", "License Agreement", c.icon, MessageButtons::Ok,
+                             MessageAnswer::Ok),
               MessageAnswer::Ok);
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->has_icon, c.has_icon) << c.icon;
@@ -187,13 +189,14 @@ TEST_F(ToolkitTest, LongLinesWrapToTheBoxWidth) {
   std::optional<testing::MessageBoxInfo> seen;
   Box client;
   Script({[&] {
-    seen = ToolkitProbe::OpenMessageBox();
+    seen = ToolkitProbe::OpenMessageBox(toolkit_);
     client = seen->window->ClientBox();
     ToolkitDriver::PressKey(Key::Enter);
   }});
   std::string paragraph;
   for (int i = 0; i < 40; ++i) paragraph += "warranty ";
-  ShowMessageBox("Heading|" + paragraph + "|end", "License Agreement", "", MessageButtons::Ok, MessageAnswer::Ok);
+  ShowMessageBox(toolkit_, "Heading|" + paragraph + "|end", "License Agreement", "", MessageButtons::Ok,
+                 MessageAnswer::Ok);
   ASSERT_TRUE(seen.has_value());
   ASSERT_GT(seen->lines.size(), 3u);
   EXPECT_EQ(seen->lines.front(), "Heading");
@@ -213,13 +216,14 @@ TEST_F(ToolkitTest, BoxTooLargeForTheScreenIsCutToFitWithItsButtonsOnIt) {
   };
   for (const Case c : {Case{1, {640, 480}}, Case{2, {1280, 960}}, Case{1, {300, 200}}, Case{3, {1024, 768}}}) {
     SCOPED_TRACE(::testing::Message() << "scale " << c.scale << ", " << c.usable.width << "x" << c.usable.height);
-    const ScopedDeviceScale device_scale(c.scale, c.usable);
+    const testing::ScopedValue<ScreenFit> device_scale(toolkit_.Screen(),
+                                                       {.device_scale = c.scale, .usable = c.usable});
     std::optional<testing::MessageBoxInfo> seen;
     Box system;
     Box client;
     std::vector<Box> buttons;
     Script({[&] {
-      seen = ToolkitProbe::OpenMessageBox();
+      seen = ToolkitProbe::OpenMessageBox(toolkit_);
       system = ToolkitProbe::SystemBox(*seen->window);
       client = seen->window->ClientBox();
       buttons = {seen->window->ControlBox(2), seen->window->ControlBox(3)};
@@ -227,7 +231,7 @@ TEST_F(ToolkitTest, BoxTooLargeForTheScreenIsCutToFitWithItsButtonsOnIt) {
       ToolkitDriver::PressKey(Key::Tab);
       ToolkitDriver::PressKey(Key::Enter);
     }});
-    EXPECT_EQ(ShowMessageBox(text, "WOW", "", MessageButtons::YesNo, MessageAnswer::Yes), MessageAnswer::No);
+    EXPECT_EQ(ShowMessageBox(toolkit_, text, "WOW", "", MessageButtons::YesNo, MessageAnswer::Yes), MessageAnswer::No);
     ASSERT_TRUE(seen.has_value());
     // Room is left for the window manager's title bar and borders.
     EXPECT_LE(system.width, c.usable.width - 8);
@@ -247,16 +251,16 @@ TEST_F(ToolkitTest, BoxTooLargeForTheScreenIsCutToFitWithItsButtonsOnIt) {
 // size is not known, so nothing cuts the text. The box says so on standard error and answers
 // neither Yes nor No, so no caller takes it for the player's word.
 TEST_F(ToolkitTest, BoxThatCannotBeShownSaysSoAndAnswersNeitherYesNorNo) {
-  const ScopedDeviceScale unknown_screen(1, {});
+  toolkit_.Screen() = {.device_scale = 1, .usable = {}};  // a screen of unknown size
   std::string text = "CONGRATULATIONS!";
   for (int i = 0; i < 2000; ++i) text += "|line";
   ::testing::internal::CaptureStderr();
-  const MessageAnswer answer = ShowMessageBox(text, "WOW", "", MessageButtons::YesNo, MessageAnswer::Yes);
+  const MessageAnswer answer = ShowMessageBox(toolkit_, text, "WOW", "", MessageButtons::YesNo, MessageAnswer::Yes);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(answer, MessageAnswer::Failed);
   EXPECT_EQ(static_cast<int>(answer), 0);
   EXPECT_NE(said.find("tilebloom: a message box (WOW) could not be shown"), std::string::npos) << said;
-  EXPECT_FALSE(ToolkitProbe::OpenMessageBox().has_value());
+  EXPECT_FALSE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
 }
 
 }  // namespace

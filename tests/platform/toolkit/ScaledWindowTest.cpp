@@ -7,6 +7,7 @@
 
 #include "SampleWindows.h"
 #include "ToolkitFixture.h"
+#include "platform/testing/ScopedValue.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 
@@ -35,16 +36,18 @@ class ScaledWindowTest : public ToolkitTest, public ::testing::WithParamInterfac
  protected:
   // The board at a scale, with a patterned tile that is on and has the focus mark.
   struct Board {
-    explicit Board(int scale) : device_scale(scale) {
+    Board(ToolkitContext& toolkit, int scale)
+        : device_scale(toolkit.Screen(), {.device_scale = scale}),
+          window(toolkit, tilebloom::testing::SampleWindows::Board(), latches) {
       window.SetPictureImage(kTile, Pattern());
       latches[kTile - 11] = 1;
       window.SetFocus(kTile);
       window.ShowFocusCues();
       OpenAndSettle(window);
     }
-    ScopedDeviceScale device_scale;
+    testing::ScopedValue<ScreenFit> device_scale;
     std::array<std::uint8_t, 16> latches{};
-    Window window{tilebloom::testing::SampleWindows::Board(), latches};
+    Window window;
   };
 };
 
@@ -54,12 +57,12 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindowTest, ::testing::Values(1, 2, 3));
 // system window N times as large, the tile's picture each source pixel an N x N block.
 TEST_P(ScaledWindowTest, WindowIsTheScaleOneWindowWithEveryPixelABlock) {
   const int n = GetParam();
-  const Image small = Board(1).window.Snapshot();
-  Board board(n);
+  const Image small = Board(toolkit_, 1).window.Snapshot();
+  Board board(toolkit_, n);
   const Window& window = board.window;
   EXPECT_EQ(window.DeviceScale(), n);
   EXPECT_EQ(window.ClientBox(), (Box{0, 0, 303, 309}));  // layout pixels stay those of scale 1
-  EXPECT_EQ(window.ControlBox(kTile), Board(1).window.ControlBox(kTile));
+  EXPECT_EQ(window.ControlBox(kTile), Board(toolkit_, 1).window.ControlBox(kTile));
   const Box system = ToolkitProbe::SystemBox(window);
   EXPECT_EQ(system.width, 303 * n);
   EXPECT_EQ(system.height, 309 * n);
@@ -96,7 +99,7 @@ TEST_P(ScaledWindowTest, WindowIsTheScaleOneWindowWithEveryPixelABlock) {
 // of a tile hit it, the pixel just outside does not.
 TEST_P(ScaledWindowTest, ClicksOnTheFirstAndLastPixelOfATileHitItAndJustOutsideMisses) {
   const int n = GetParam();
-  Board board(n);
+  Board board(toolkit_, n);
   Window& window = board.window;
   const Box tile = window.ControlBox(kTile);
   const int first_x = tile.x * n;
@@ -125,8 +128,8 @@ TEST_P(ScaledWindowTest, ClicksOnTheFirstAndLastPixelOfATileHitItAndJustOutsideM
 // hit it at every scale while the pixels just outside miss.
 TEST_P(ScaledWindowTest, ClicksInAFramelessWindowHitByWholeBlocksInsideTheScaledFrame) {
   const int n = GetParam();
-  const ScopedDeviceScale device_scale(n);
-  Window card(tilebloom::testing::SampleWindows::Card());
+  const testing::ScopedValue<ScreenFit> device_scale(toolkit_.Screen(), {.device_scale = n});
+  Window card(toolkit_, tilebloom::testing::SampleWindows::Card());
   OpenAndSettle(card);
   ASSERT_EQ(card.DeviceScale(), n);
   const Box system = ToolkitProbe::SystemBox(card);
@@ -165,9 +168,10 @@ TEST_F(ToolkitTest, WindowLowersItsScaleUntilItFitsTheUsableArea) {
     int expected;
   };
   for (const Case c : {Case{3, {700, 700}, 2}, Case{3, {2000, 2000}, 3}, Case{2, {400, 400}, 1}, Case{8, {0, 0}, 8}}) {
-    const ScopedDeviceScale device_scale(c.desktop_scale, c.usable);
+    const testing::ScopedValue<ScreenFit> device_scale(toolkit_.Screen(),
+                                                       {.device_scale = c.desktop_scale, .usable = c.usable});
     std::array<std::uint8_t, 16> latches{};
-    Window window(tilebloom::testing::SampleWindows::Board(), latches);
+    Window window(toolkit_, tilebloom::testing::SampleWindows::Board(), latches);
     OpenAndSettle(window);
     EXPECT_EQ(window.DeviceScale(), c.expected) << c.desktop_scale << " on " << c.usable.width;
     const Box system = ToolkitProbe::SystemBox(window);
@@ -182,16 +186,16 @@ TEST_F(ToolkitTest, WindowLowersItsScaleUntilItFitsTheUsableArea) {
 // Near the screen's right and bottom edges the tooltip moves inwards, at its scaled size.
 TEST_P(ScaledWindowTest, TooltipStaysOnTheScreenNearItsEdge) {
   const int n = GetParam();
-  Board board(n);
+  Board board(toolkit_, n);
   Window& window = board.window;
   const Box system = ToolkitProbe::SystemBox(window);
   // Against the dummy screen's right edge, and its bottom while the window is not taller.
   ToolkitDriver::MoveWindow(window, 1024 - system.width, std::max(0, 768 - system.height));
   const auto [x, y] = Centre(window, kButton);
   ToolkitDriver::MouseMove(window, x, y);
-  ToolkitDriver::Pump();
-  ToolkitDriver::AdvanceClock(600);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
+  ToolkitDriver::AdvanceClock(toolkit_, 600);
+  ToolkitDriver::Pump(toolkit_);
   ASSERT_EQ(ToolkitProbe::Tooltip(window), "Button 9");
   const Box tip = ToolkitProbe::TooltipBox(window);
   const Box placed = ToolkitProbe::SystemBox(window);
@@ -204,7 +208,7 @@ TEST_P(ScaledWindowTest, TooltipStaysOnTheScreenNearItsEdge) {
   // Below the pointer by 20 layout pixels.
   EXPECT_NEAR(tip.y, placed.y + y + 20 * n, n) << "the button row is high enough up for the tooltip to fit below";
   ToolkitDriver::MouseLeave(window);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
 }
 
 class ScaledTextTest : public ToolkitTest {};
@@ -246,9 +250,9 @@ Ink MeasureInk(const Image& image, const Box& box, int n) {
 // Text at scale 2 comes from the font at twice its pixel size: it is about twice as tall and
 // wide, with anti-aliased edges, and it is not the scale-1 text with its pixels doubled.
 TEST_F(ScaledTextTest, TextAtScaleTwoIsRenderedAtTwiceThePixelSize) {
-  const auto text_shot = [](int scale, Box& box) {
-    const ScopedDeviceScale device_scale(scale);
-    Window card(tilebloom::testing::SampleWindows::Card());
+  const auto text_shot = [this](int scale, Box& box) {
+    const testing::ScopedValue<ScreenFit> device_scale(toolkit_.Screen(), {.device_scale = scale});
+    Window card(toolkit_, tilebloom::testing::SampleWindows::Card());
     OpenAndSettle(card);
     box = card.ControlBox(3);  // "12 Sample Road, Testville", grey on black
     return card.Snapshot();
@@ -276,24 +280,25 @@ using testing::Key;
 // A message box at scale 2: its system window twice its layout size, and Left and Right move the
 // focus between its buttons, stopping at the ends.
 TEST_F(ScaledTextTest, MessageBoxAtScaleTwoAndItsButtonsUnderLeftAndRight) {
-  const ScopedDeviceScale device_scale(2);
+  toolkit_.Screen() = {.device_scale = 2};
   Box client;
   Box system;
   std::vector<int> focus;
   Script({[&] {
-            Window& box = *ToolkitProbe::OpenMessageBox()->window;
+            Window& box = *ToolkitProbe::OpenMessageBox(toolkit_)->window;
             client = box.ClientBox();
             system = ToolkitProbe::SystemBox(box);
             focus.push_back(ToolkitProbe::Focused(box));
             for (const Key key : {Key::Right, Key::Right, Key::Left, Key::Left}) {
               ToolkitDriver::PressKey(key);
-              ToolkitDriver::Pump();
+              ToolkitDriver::Pump(toolkit_);
               focus.push_back(ToolkitProbe::Focused(box));
             }
             ToolkitDriver::PressKey(Key::Right);
           },
           [] { ToolkitDriver::PressKey(Key::Space); }});
-  EXPECT_EQ(ShowMessageBox("Again?", "WOW", "", MessageButtons::YesNo, MessageAnswer::Yes), MessageAnswer::No);
+  EXPECT_EQ(ShowMessageBox(toolkit_, "Again?", "WOW", "", MessageButtons::YesNo, MessageAnswer::Yes),
+            MessageAnswer::No);
   EXPECT_EQ(system.width, client.width * 2);
   EXPECT_EQ(system.height, client.height * 2);
   EXPECT_EQ(focus, (std::vector<int>{2, 3, 3, 2, 2}));

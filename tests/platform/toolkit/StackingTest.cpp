@@ -20,26 +20,26 @@ class StackingTest : public ToolkitTest {
  protected:
   void SetUp() override { OpenAndSettle(board_); }
   std::array<std::uint8_t, 16> latches_{};
-  Window board_{tilebloom::testing::SampleWindows::Board(), latches_};
+  Window board_{toolkit_, tilebloom::testing::SampleWindows::Board(), latches_};
 };
 
 TEST_F(StackingTest, SecondWindowDisablesTheFirstUntilItCloses) {
   const auto [tx, ty] = Centre(board_, 11);
   const auto [bx, by] = Centre(board_, 4);
   ToolkitDriver::MouseMove(board_, bx, by);
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   ASSERT_EQ(ToolkitProbe::Hovered(board_), 4);
   {
-    Window info(tilebloom::testing::SampleWindows::Card());
+    Window info(toolkit_, tilebloom::testing::SampleWindows::Card());
     OpenAndSettle(info);
-    EXPECT_EQ(ToolkitProbe::TopWindow(), &info);
+    EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), &info);
     EXPECT_FALSE(ToolkitProbe::IsEnabled(board_));
     EXPECT_TRUE(ToolkitProbe::IsEnabled(info));
     EXPECT_EQ(ToolkitProbe::Hovered(board_), 0);  // the hover border goes with the input
 
     ToolkitDriver::Click(board_, tx, ty);
     ToolkitDriver::CloseFromWindowManager(board_);
-    ToolkitDriver::Pump();
+    ToolkitDriver::Pump(toolkit_);
     EXPECT_EQ(latches_[0], 0);
     // Keys go to the window in front whatever window they were meant for.
     ToolkitDriver::PressKey(Key::Escape);
@@ -63,12 +63,12 @@ TEST_F(StackingTest, SecondWindowDisablesTheFirstUntilItCloses) {
 TEST_F(StackingTest, APressHeldWhenTheWindowGoesUnderOrClosesLetsTheMouseGo) {
   const auto [tx, ty] = Centre(board_, 11);
   ToolkitDriver::MouseDown(board_, tx, ty);
-  ToolkitDriver::Pump();
-  ASSERT_TRUE(ToolkitProbe::MouseCaptured());
+  ToolkitDriver::Pump(toolkit_);
+  ASSERT_TRUE(ToolkitProbe::MouseCaptured(toolkit_));
   {
-    Window info(tilebloom::testing::SampleWindows::Card());
+    Window info(toolkit_, tilebloom::testing::SampleWindows::Card());
     OpenAndSettle(info);
-    EXPECT_FALSE(ToolkitProbe::MouseCaptured());
+    EXPECT_FALSE(ToolkitProbe::MouseCaptured(toolkit_));
 
     info.CreateRegion(100);
     info.SetMouseReporting(100, true);
@@ -76,18 +76,18 @@ TEST_F(StackingTest, APressHeldWhenTheWindowGoesUnderOrClosesLetsTheMouseGo) {
     info.SetHidden(100, false);
     const auto [rx, ry] = Centre(info, 100);
     ToolkitDriver::MouseDown(info, rx, ry);
-    ToolkitDriver::Pump();
-    ASSERT_TRUE(ToolkitProbe::MouseCaptured());
+    ToolkitDriver::Pump(toolkit_);
+    ASSERT_TRUE(ToolkitProbe::MouseCaptured(toolkit_));
     info.DefaultHandling({kCloseWindow, 0});
-    EXPECT_FALSE(ToolkitProbe::MouseCaptured());
+    EXPECT_FALSE(ToolkitProbe::MouseCaptured(toolkit_));
   }
   ToolkitDriver::MouseUp(board_, tx, ty);
   EXPECT_TRUE(Drain(board_).empty());  // the press went with the window that was covered
-  EXPECT_FALSE(ToolkitProbe::MouseCaptured());
+  EXPECT_FALSE(ToolkitProbe::MouseCaptured(toolkit_));
 }
 
 TEST_F(StackingTest, DisabledWindowStillRepaintsWhenExposed) {
-  Window info(tilebloom::testing::SampleWindows::Card());
+  Window info(toolkit_, tilebloom::testing::SampleWindows::Card());
   OpenAndSettle(info);
   latches_[5] = 1;
   board_.Redisplay();  // the program may still redraw a window that takes no input
@@ -97,7 +97,7 @@ TEST_F(StackingTest, DisabledWindowStillRepaintsWhenExposed) {
 
   ToolkitDriver::Expose(board_);
   ASSERT_EQ(PixelAt(ToolkitProbe::Presented(board_), tile.x, tile.y), 0u);  // the old picture is gone
-  ToolkitDriver::Pump();
+  ToolkitDriver::Pump(toolkit_);
   const Image shown = ToolkitProbe::Presented(board_);
   ASSERT_EQ(shown.width, drawn.width);
   ASSERT_EQ(shown.height, drawn.height);
@@ -116,13 +116,14 @@ TEST_F(StackingTest, MessageBoxIgnoresInputToTheWindowBehindIt) {
       },
       [&] { ToolkitDriver::PressKey(Key::Enter); },
   });
-  const MessageAnswer answer = ShowMessageBox("Sure?", "Question", "", MessageButtons::YesNo, MessageAnswer::Yes);
+  const MessageAnswer answer =
+      ShowMessageBox(toolkit_, "Sure?", "Question", "", MessageButtons::YesNo, MessageAnswer::Yes);
   EXPECT_EQ(answer, MessageAnswer::No);  // Tab moved to No; the tile click went nowhere
   EXPECT_TRUE(saw_disabled);
   EXPECT_EQ(latches_[1], 0);
   EXPECT_TRUE(Drain(board_).empty());
   EXPECT_TRUE(ToolkitProbe::IsEnabled(board_));
-  EXPECT_EQ(ToolkitProbe::TopWindow(), &board_);
+  EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), &board_);
 
   ToolkitDriver::Click(board_, tx, ty);
   const std::vector<Event> events = Drain(board_);
@@ -138,7 +139,7 @@ TEST_F(StackingTest, NestedLoopRunsInsideTheCallersLoop) {
   ASSERT_TRUE(about.has_value());
   ASSERT_EQ(about->control, 10);
 
-  Window info(tilebloom::testing::SampleWindows::Card());
+  Window info(toolkit_, tilebloom::testing::SampleWindows::Card());
   std::vector<int> seen;
   Script({[&] {
     const auto [rx, ry] = Centre(info, 8);

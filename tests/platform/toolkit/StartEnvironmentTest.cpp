@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/toolkit/Toolkit.h"
+#include "platform/toolkit/ToolkitContext.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -57,8 +58,11 @@ TEST(StartEnvironmentTest, StartingAndStoppingLeavesEveryVariableAsItWas) {
     Assign("SDL_VIDEO_X11_WMCLASS", c.x11_class);
     Assign("SDL_VIDEO_WAYLAND_WMCLASS", c.wayland_class);
     const std::vector<std::string> before = Environment();
-    ASSERT_TRUE(StartWindowing());
-    EXPECT_EQ(Changes(before, Environment()), std::vector<std::string>{}) << "after the start";
+    {
+      ToolkitContext toolkit;
+      ASSERT_EQ(StartWindowing(toolkit), WindowingFailure::None);
+      EXPECT_EQ(Changes(before, Environment()), std::vector<std::string>{}) << "after the start";
+    }
     StopWindowing();
     EXPECT_EQ(Changes(before, Environment()), std::vector<std::string>{}) << "after the stop";
   }

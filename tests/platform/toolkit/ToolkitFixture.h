@@ -14,14 +14,12 @@ namespace tilebloom::platform {
 
 class ToolkitTest : public tilebloom::testing::WindowingTest {
  protected:
+  ToolkitTest() { toolkit_.SetPictures(&Pictures()); }
   static testing::MemoryPictureSource& Pictures();
   // Opens the window and takes its open event, as a runner's first step would.
   static void OpenAndSettle(Window& window);
   // Every event the window has now, after handing it the injected input.
   static std::vector<Event> Drain(Window& window);
-
- private:
-  ScopedPictureSource pictures_in_use_{&Pictures()};
 };
 
 // The colour at a client pixel, as 0xRRGGBB.

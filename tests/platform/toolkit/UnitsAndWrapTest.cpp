@@ -49,7 +49,7 @@ TEST(DialogUnits, PixelEmRoundsPointsAtTheResolution) {
 }
 
 TEST_F(ToolkitTest, ArialEightPointMakesTheBoardWindow303By309) {
-  Window window(tilebloom::testing::SampleWindows::Board());
+  Window window(toolkit_, tilebloom::testing::SampleWindows::Board());
   EXPECT_EQ(window.ClientBox(), (Box{0, 0, 303, 309}));
   // Tiles: 41 by 36 units.
   EXPECT_EQ(window.ControlBox(11), (Box{26, 57, 62, 59}));
@@ -57,7 +57,7 @@ TEST_F(ToolkitTest, ArialEightPointMakesTheBoardWindow303By309) {
 }
 
 TEST_F(ToolkitTest, NaturalTextSizeAndFixedHeight) {
-  Window window(tilebloom::testing::SampleWindows::Card());
+  Window window(toolkit_, tilebloom::testing::SampleWindows::Card());
   const Box mail = window.ControlBox(5);  // 10 points: taller than the 8-point lines
   const Box address = window.ControlBox(3);
   const Box web = window.ControlBox(6);

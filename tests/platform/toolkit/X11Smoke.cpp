@@ -42,18 +42,10 @@ int Field(const std::string& text, const std::string& name) {
   return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + name.size());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  alarm(40);  // a lost click must not hang the suite
-  if (!StartWindowing()) {
-    std::printf("FAIL no display\n");
-    return 1;
-  }
-  testing::MemoryPictureSource pictures;
-  const ScopedPictureSource pictures_in_use(&pictures);
+// The board window's size, a real click, and the congratulation box, in `toolkit`.
+void SmokeTest(ToolkitContext& toolkit, int argc, char** argv) {
   std::array<std::uint8_t, 16> latches{};
-  Window board(tilebloom::testing::SampleWindows::Board(), latches);
+  Window board(toolkit, tilebloom::testing::SampleWindows::Board(), latches);
   board.Open();
   Check(board.WaitEvent().number == kOpenWindow, "first event is open window");
   board.Redisplay();
@@ -83,18 +75,36 @@ int main(int argc, char** argv) {
 
   if (argc > 2) {
     // The congratulation box, photographed from inside its own loop, then answered.
-    const ScopedIdleHook photographer([&] {
-      static bool done = false;
-      if (done) return;
-      done = true;
+    bool photographed = false;
+    toolkit.Pump().SetIdleHook([&] {
+      if (photographed) return;
+      photographed = true;
       Run(std::string("import -window root ") + argv[2]);
       testing::ToolkitDriver::PressKey(testing::Key::Enter);
     });
-    const MessageAnswer answer = ShowMessageBox("CONGRATULATIONS!|You did it in  0:01:23||Do you want to play again?",
-                                                "WOW", "", MessageButtons::YesNo, MessageAnswer::Yes);
+    const MessageAnswer answer =
+        ShowMessageBox(toolkit, "CONGRATULATIONS!|You did it in  0:01:23||Do you want to play again?", "WOW", "",
+                       MessageButtons::YesNo, MessageAnswer::Yes);
     Check(answer == MessageAnswer::Yes, "message box answered by Enter");
+    toolkit.Pump().SetIdleHook({});
   }
   board.DefaultHandling({kCloseWindow, 0});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  alarm(40);  // a lost click must not hang the suite
+  {
+    ToolkitContext toolkit;
+    if (StartWindowing(toolkit) != WindowingFailure::None) {
+      std::printf("FAIL no display\n");
+      return 1;
+    }
+    testing::MemoryPictureSource pictures;
+    toolkit.SetPictures(&pictures);
+    SmokeTest(toolkit, argc, argv);
+  }
   StopWindowing();
   return failures == 0 ? 0 : 1;
 }
