@@ -1,16 +1,19 @@
 // Tilebloom's entry: start-up, the main window, shutdown.
 #include <cstdio>
+#include <memory>
 
 #include "app/ErrorReporter.h"
-#include "app/Globals.h"
 #include "app/SettingsFile.h"
 #include "platform/services/StandardStreams.h"
+#include "platform/services/SystemSound.h"
 #include "platform/services/Translate.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "ui/CataloguePictureSource.h"
 #include "ui/GameServices.h"
 #include "ui/MainWindow.h"
+#include "ui/ProgramServices.h"
 
 int main() {
   using namespace tilebloom;
@@ -19,9 +22,12 @@ int main() {
   platform::OpenClosedStandardStreams();
   platform::StartTranslation(platform::LocaleFolderOfProgram());
   // The random source seeds itself from the date and time once, before anything deals.
-  ui::CurrentGameServices();
-  app::ErrorReporter& errors = app::GlobalErrorReporter();
-  app::SettingsFile& settings = app::GlobalSettingsFile();
+  ui::SystemGameServices game_services;
+  // The program's two global objects, alive from here to the end of the process.
+  app::ErrorReporter errors;
+  app::SettingsFile settings;
+  const std::unique_ptr<platform::SoundPlayer> sound = platform::MakeDesktopSoundPlayer();
+  const std::unique_ptr<platform::UrlOpener> opener = platform::MakeDesktopUrlOpener();
 
   {
     // Every window of the program is built in this context; it goes before the windowing layer
@@ -37,7 +43,9 @@ int main() {
     errors.SetUp();
     settings.OpenSettings("tilebloom.INI");
 
-    ui::Main(toolkit);
+    ui::ProgramServices program{
+        .toolkit = toolkit, .errors = errors, .sound = *sound, .opener = *opener, .game = game_services};
+    ui::Main(program);
 
     settings.CloseSettings();
     errors.TearDown();

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/Globals.h"
 #include "platform/services/SystemSound.h"
 #include "platform/services/Translate.h"
 #include "platform/services/UrlOpener.h"
@@ -12,25 +11,26 @@
 #include "platform/toolkit/Window.h"
 #include "ui/AboutWindowDefinition.h"
 #include "ui/MakerDetails.h"
+#include "ui/ProgramServices.h"
 
 namespace tilebloom::ui {
 
-void AboutWindow(platform::ToolkitContext& toolkit) {
-  platform::Window window(toolkit, AboutWindowDefinition());
-  auto runner = std::make_unique<AboutWindowRunner>(window, app::GlobalErrorReporter());
+void AboutWindow(ProgramServices& program) {
+  platform::Window window(program.toolkit, AboutWindowDefinition());
+  auto runner = std::make_unique<AboutWindowRunner>(window, program);
   runner->RunWindow();
   runner.reset();
 }
 
-void OpenLink(std::string_view address) {
+void OpenLink(platform::UrlOpener& opener, std::string_view address) {
   constexpr std::size_t kMaxAddress = 255;
   const auto end = address.find_last_not_of(' ');
   address = end == std::string_view::npos ? std::string_view{} : address.substr(0, end + 1);
-  platform::OpenUrl(std::string(address.substr(0, kMaxAddress)));
+  opener.Open(std::string(address.substr(0, kMaxAddress)));
 }
 
-AboutWindowRunner::AboutWindowRunner(platform::Window& window, app::ErrorReporter& errors)
-    : WindowRunner(window, errors) {}
+AboutWindowRunner::AboutWindowRunner(platform::Window& window, ProgramServices& program)
+    : WindowRunner(window, program.errors), program_(program) {}
 
 app::StepResult AboutWindowRunner::SetUp() {
   if (const app::StepResult result = SetUpSequence("AboutWindow"); result != app::kGoOn) {
@@ -55,8 +55,8 @@ app::StepResult AboutWindowRunner::TearDown() { return TearDownSequence(); }
 app::StepResult AboutWindowRunner::OnAccepted() {
   const app::StepResult result = WindowRunner::OnAccepted();
   if (CurrentEvent().control == kLicenseButton) {
-    platform::MessageBeep(platform::kSoundInformation);
-    platform::ShowMessageBox(OwnWindow().Toolkit(), kLicenseText, platform::Tr("License Agreement"), "",
+    program_.sound.Beep(platform::kSoundInformation);
+    platform::ShowMessageBox(program_.toolkit, kLicenseText, platform::Tr("License Agreement"), "",
                              platform::MessageButtons::Ok, platform::MessageAnswer::Ok);
   }
   return result;
@@ -66,9 +66,9 @@ app::StepResult AboutWindowRunner::OnFieldEvent() {
   const platform::Event& event = CurrentEvent();
   if (event.number == platform::kMouseReleased) {
     if (event.control == kMailArea) {
-      OpenLink(kMailLink);
+      OpenLink(program_.opener, kMailLink);
     } else if (event.control == kWebArea) {
-      OpenLink(kWebLink);
+      OpenLink(program_.opener, kWebLink);
     }
   }
   return WindowRunner::OnFieldEvent();

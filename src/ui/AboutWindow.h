@@ -6,23 +6,24 @@
 #include "app/WindowRunner.h"
 
 namespace tilebloom::platform {
-class ToolkitContext;
+class UrlOpener;
 }
 
 namespace tilebloom::ui {
 
-// Shows the About window in front of the main window, in its toolkit context; returns when it
-// has closed.
-void AboutWindow(platform::ToolkitContext& toolkit);
+struct ProgramServices;
+
+// Shows the About window in front of the main window; returns when it has closed.
+void AboutWindow(ProgramServices& program);
 
 // Hands `address` to the desktop's handler: trailing spaces removed, at most 255 characters kept.
 // The desktop's opener acts for the whole session, so no window is named. Failures change nothing.
-void OpenLink(std::string_view address);
+void OpenLink(platform::UrlOpener& opener, std::string_view address);
 
 // The About window's runner.
 class AboutWindowRunner final : public app::WindowRunner {
  public:
-  AboutWindowRunner(platform::Window& window, app::ErrorReporter& errors);
+  AboutWindowRunner(platform::Window& window, ProgramServices& program);
 
   app::StepResult SetUp() override;
   app::StepResult TearDown() override;
@@ -31,6 +32,8 @@ class AboutWindowRunner final : public app::WindowRunner {
 
  private:
   void CreateLinkArea(int area, int line);
+
+  ProgramServices& program_;
 };
 
 }  // namespace tilebloom::ui

@@ -1,7 +1,9 @@
-// The clock, the pause and the random draw behind the game, in one seam that tests replace.
+// The clock, the pause and the random draw behind the game, in one interface that tests implement.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/services/RandomSource.h"
 
 namespace tilebloom::ui {
 
@@ -13,22 +15,15 @@ class GameServices {
   virtual int Random(int low, int high) = 0;  // both bounds included
 };
 
-// The services in use: the system's clock and a random source seeded once, on first use,
-// from the date and time, unless a test has put its own in place.
-GameServices& CurrentGameServices();
-// Puts `services` in place (null: the system's again) and returns the one it replaces.
-GameServices* SetGameServices(GameServices* services);
-
-// Puts `services` in place for the guard's lifetime, then the ones it replaced (tests).
-class ScopedGameServices {
+// The system's clock and a random source seeded once, as it is made, from the date and time.
+class SystemGameServices final : public GameServices {
  public:
-  explicit ScopedGameServices(GameServices* services) : previous_(SetGameServices(services)) {}
-  ~ScopedGameServices() { SetGameServices(previous_); }
-  ScopedGameServices(const ScopedGameServices&) = delete;
-  ScopedGameServices& operator=(const ScopedGameServices&) = delete;
+  std::int32_t Clock() override;
+  void Pause(int hundredths) override;
+  int Random(int low, int high) override;
 
  private:
-  GameServices* previous_;
+  platform::RandomSource random_;
 };
 
 }  // namespace tilebloom::ui

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "app/Globals.h"
 #include "game/Game.h"
 #include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/ProgramScale.h"
@@ -12,27 +11,29 @@
 #include "ui/AboutWindowDefinition.h"
 #include "ui/MainWindowDefinition.h"
 #include "ui/MakerDetails.h"
+#include "ui/ProgramServices.h"
 #include "ui/WindowGameHost.h"
 
 namespace tilebloom::ui {
 
-void Main(platform::ToolkitContext& toolkit) {
+void Main(ProgramServices& program) {
+  platform::ToolkitContext& toolkit = program.toolkit;
   // Every window at one scale: the largest at which the main window, About and the licence box,
   // the tallest of the message boxes, all fit the screen.
   platform::FitProgramScale(toolkit, MainWindowDefinition());
   platform::FitProgramScale(toolkit, AboutWindowDefinition());
   platform::FitProgramScale(toolkit, kLicenseText, "", platform::MessageButtons::Ok);
-  WindowGameHost host(toolkit);
+  WindowGameHost host(program);
   game::Game game(host);  // the Board starts cleared
   platform::Window window(toolkit, MainWindowDefinition(), game.TileLatches());
   host.Attach(window);
-  auto runner = std::make_unique<MainWindow>(window, game, app::GlobalErrorReporter());
+  auto runner = std::make_unique<MainWindow>(window, game, program);
   runner->RunWindow();
   runner.reset();
 }
 
-MainWindow::MainWindow(platform::Window& window, game::Game& game, app::ErrorReporter& errors)
-    : WindowRunner(window, errors), game_(game) {}
+MainWindow::MainWindow(platform::Window& window, game::Game& game, ProgramServices& program)
+    : WindowRunner(window, program.errors), game_(game), program_(program) {}
 
 app::StepResult MainWindow::SetUp() {
   if (const app::StepResult result = SetUpSequence("Main"); result != app::kGoOn) return result;
@@ -50,7 +51,7 @@ app::StepResult MainWindow::OnAccepted() {
   if (const auto set = TileSetOfButton(control)) {
     game_.ChooseTileSet(*set);
   } else if (control == kAboutButton) {
-    AboutWindow(OwnWindow().Toolkit());
+    AboutWindow(program_);
     Refresh(0);
   } else if (IsTile(control)) {
     game_.TurnTile(SlotOfTile(control));

@@ -7,18 +7,16 @@ namespace tilebloom::game {
 class Game;
 }
 
-namespace tilebloom::platform {
-class ToolkitContext;
-}
-
 namespace tilebloom::ui {
 
-// The game's window, built in `toolkit`: runs until the player closes it.
-void Main(platform::ToolkitContext& toolkit);
+struct ProgramServices;
+
+// The game's window: runs until the player closes it.
+void Main(ProgramServices& program);
 
 class MainWindow final : public app::WindowRunner {
  public:
-  MainWindow(platform::Window& window, game::Game& game, app::ErrorReporter& errors);
+  MainWindow(platform::Window& window, game::Game& game, ProgramServices& program);
 
   app::StepResult SetUp() override;
   app::StepResult TearDown() override;
@@ -26,6 +24,7 @@ class MainWindow final : public app::WindowRunner {
 
  private:
   game::Game& game_;
+  ProgramServices& program_;
 };
 
 }  // namespace tilebloom::ui

@@ -7,6 +7,7 @@
 #include "ui/CongratulationText.h"
 #include "ui/GameServices.h"
 #include "ui/MainWindowDefinition.h"
+#include "ui/ProgramServices.h"
 
 namespace tilebloom::ui {
 
@@ -18,21 +19,21 @@ void WindowGameHost::Redisplay() {
   if (window_ != nullptr) window_->Redisplay();
 }
 
-void WindowGameHost::Beep(int sound_code) { platform::MessageBeep(static_cast<std::uint32_t>(sound_code)); }
+void WindowGameHost::Beep(int sound_code) { program_.sound.Beep(static_cast<std::uint32_t>(sound_code)); }
 
 game::BoxAnswer WindowGameHost::GameWon(std::int32_t elapsed_hundredths) {
   // The box has no way out but its two buttons.
   const platform::MessageAnswer answer =
-      platform::ShowMessageBox(toolkit_, CongratulationText(elapsed_hundredths), kWinCaption, kWinIcon,
+      platform::ShowMessageBox(program_.toolkit, CongratulationText(elapsed_hundredths), kWinCaption, kWinIcon,
                                platform::MessageButtons::YesNo, platform::MessageAnswer::Yes);
   // A box that could not be shown (Failed) was answered by nobody: no new game on its own.
   return answer == platform::MessageAnswer::Yes ? game::BoxAnswer::Yes : game::BoxAnswer::No;
 }
 
-std::int32_t WindowGameHost::Clock() { return CurrentGameServices().Clock(); }
+std::int32_t WindowGameHost::Clock() { return program_.game.Clock(); }
 
-int WindowGameHost::Random(int low, int high) { return CurrentGameServices().Random(low, high); }
+int WindowGameHost::Random(int low, int high) { return program_.game.Random(low, high); }
 
-void WindowGameHost::Pause(int hundredths) { CurrentGameServices().Pause(hundredths); }
+void WindowGameHost::Pause(int hundredths) { program_.game.Pause(hundredths); }
 
 }  // namespace tilebloom::ui

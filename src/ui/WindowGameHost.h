@@ -4,18 +4,19 @@
 #include "game/GameHost.h"
 
 namespace tilebloom::platform {
-class ToolkitContext;
 class Window;
 }  // namespace tilebloom::platform
 
 namespace tilebloom::ui {
 
+struct ProgramServices;
+
 // Turns the game's slots into the main window's tile controls and its win into the congratulation
 // box, worded by the ui in the player's language.
 class WindowGameHost final : public game::GameHost {
  public:
-  // The congratulation box opens in `toolkit`.
-  explicit WindowGameHost(platform::ToolkitContext& toolkit) : toolkit_(toolkit) {}
+  // The sound, the services and the context the congratulation box opens in come from `program`.
+  explicit WindowGameHost(ProgramServices& program) : program_(program) {}
   // The window is built after the game (it binds to the game's latches), so it comes later.
   void Attach(platform::Window& window) { window_ = &window; }
 
@@ -28,7 +29,7 @@ class WindowGameHost final : public game::GameHost {
   void Pause(int hundredths) override;
 
  private:
-  platform::ToolkitContext& toolkit_;
+  ProgramServices& program_;
   platform::Window* window_ = nullptr;
 };
 

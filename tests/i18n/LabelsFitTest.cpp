@@ -138,7 +138,7 @@ TEST_F(LabelsFit, EveryLanguageAtTheClassicScale) {
       ExpectFits(toolkit_.Fonts(), box_font, no, box->window->ControlBox(3), language);
       ToolkitDriver::PressKey(Key::Enter);
     }});
-    WindowGameHost host(toolkit_);
+    WindowGameHost host(program_);
     host.GameWon(8'640'000);
   }
 }

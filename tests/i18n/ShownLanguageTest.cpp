@@ -84,7 +84,7 @@ TEST_F(ShownLanguage, OnlyTheLanguageOfMessagesFollowsTheEnvironment) {
 }
 
 TEST_F(ShownLanguage, CongratulationBoxWithItsTimeAndButtons) {
-  WindowGameHost host(toolkit_);
+  WindowGameHost host(program_);
   Script({[this] {
     const auto box = ToolkitProbe::OpenMessageBox(toolkit_);
     ASSERT_TRUE(box.has_value());
@@ -106,7 +106,7 @@ TEST_F(ShownLanguage, OneSpaceBeforeTheTimeInATranslation) {
 
 // The access key follows the label: the first letter of the translated Yes answers Yes.
 TEST_F(ShownLanguage, TheYesButtonsAccessKeyIsItsTranslatedLetter) {
-  WindowGameHost host(toolkit_);
+  WindowGameHost host(program_);
   const char yes_key = static_cast<char>(std::tolower(static_cast<unsigned char>(Want().win_buttons[0][1])));
   Script({[yes_key] { ToolkitDriver::PressLetter(yes_key); }});
   EXPECT_EQ(host.GameWon(6'000), game::BoxAnswer::Yes);
@@ -139,7 +139,7 @@ TEST_F(ShownLanguage, LicenseButtonAndTheLicenceBoxCaption) {
             ToolkitDriver::PressKey(Key::Enter);
           },
           [] { ToolkitDriver::PressKey(Key::Escape); }});
-  AboutWindow(toolkit_);
+  AboutWindow(program_);
 }
 
 }  // namespace

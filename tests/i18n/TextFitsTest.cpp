@@ -125,7 +125,7 @@ TEST_F(TextFits, EveryTextIsDrawnWholeAtScalesOneToThreeInEveryLanguage) {
       for (const auto& game : {std::pair{3'600'001, "10:00:00"}, std::pair{3'599'901, " 9:59:59"}}) {
         CheckBox(
             [this, &game] {
-              WindowGameHost host(toolkit_);
+              WindowGameHost host(program_);
               host.GameWon(game.first);
             },
             "the congratulation with \"" + std::string(game.second) + "\", " + where);

@@ -4,26 +4,25 @@
 #include "FakeGameServices.h"
 #include "Recorders.h"
 #include "WindowingTest.h"
-#include "platform/testing/ScopedServices.h"
-#include "ui/GameServices.h"
+#include "app/ErrorReporter.h"
+#include "ui/ProgramServices.h"
 
 namespace tilebloom::testing {
 
-// The catalogue's real pictures and the program's global error reporter; the system sound, the
-// address opener and the game services are replaced by recorders and a fake for each test.
+// The catalogue's real pictures and an error reporter of the test's own; the system sound, the
+// address opener and the game services are recorders and a fake, handed to the program's windows
+// through `program_`.
 class ProgramTest : public WindowingTest {
  protected:
   ProgramTest();
-  static void SetUpTestSuite();
+  ~ProgramTest() override;
 
+  app::ErrorReporter errors_;
   RecordingSoundPlayer sounds_{toolkit_};
   RecordingOpener opener_;
   FakeGameServices services_;
-
- private:
-  platform::testing::ScopedSoundPlayer sounds_in_use_{&sounds_};
-  platform::testing::ScopedUrlOpener opener_in_use_{&opener_};
-  ui::ScopedGameServices services_in_use_{&services_};
+  ui::ProgramServices program_{
+      .toolkit = toolkit_, .errors = errors_, .sound = sounds_, .opener = opener_, .game = services_};
 };
 
 }  // namespace tilebloom::testing

@@ -6,7 +6,6 @@
 
 #include "AboutFixture.h"
 #include "app/ErrorReporter.h"
-#include "app/Globals.h"
 #include "platform/testing/ToolkitDriver.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "ui/AboutWindow.h"
@@ -36,23 +35,23 @@ TEST_F(AboutClosing, ReturnEnterAndEscapeCloseAtOnce) {
       {"Enter", [](platform::Window&) { ToolkitDriver::PressKey(Key::Enter); }},
       {"Escape", [](platform::Window&) { ToolkitDriver::PressKey(Key::Escape); }},
   };
-  const auto names_before = app::GlobalErrorReporter().Entries().size();
+  const auto names_before = errors_.Entries().size();
   for (const CloseCase& c : cases) {
     SCOPED_TRACE(c.name);
     bool checked = false;
     // One step only: if the window did not close at once the script runs out and fails.
     Script({[&] {
       platform::Window& about = Top();
-      EXPECT_EQ(app::GlobalErrorReporter().CurrentProcedure(), "AboutWindow");
-      EXPECT_EQ(app::GlobalErrorReporter().Entries().size(), names_before + 1);
+      EXPECT_EQ(errors_.CurrentProcedure(), "AboutWindow");
+      EXPECT_EQ(errors_.Entries().size(), names_before + 1);
       c.close(about);
       checked = true;
     }});
-    AboutWindow(toolkit_);
+    AboutWindow(program_);
     EXPECT_TRUE(checked);
     EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), nullptr);
     EXPECT_FALSE(ToolkitProbe::OpenMessageBox(toolkit_).has_value()) << "no question asked";
-    EXPECT_EQ(app::GlobalErrorReporter().Entries().size(), names_before);
+    EXPECT_EQ(errors_.Entries().size(), names_before);
   }
   EXPECT_TRUE(opener_.opened.empty());
   EXPECT_TRUE(sounds_.played.empty());
@@ -72,7 +71,7 @@ TEST_F(AboutClosing, ReturnReleasedOffTheButtonKeepsTheWindow) {
             EXPECT_TRUE(about->IsOpen());
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  AboutWindow(toolkit_);
+  AboutWindow(program_);
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(AboutLooks, OpenWindowShowsItsPartsOnTheBlackPanel) {
     }
     ToolkitDriver::PressKey(platform::testing::Key::Escape);
   }});
-  AboutWindow(toolkit_);
+  AboutWindow(program_);
 }
 
 // The web line keeps its 10 units whatever its font; the mail line follows its larger font.
@@ -211,7 +211,7 @@ TEST_F(AboutLooks, LineHeights) {
     EXPECT_GT(mail.height, grey.height) << "10 points against 8";
     ToolkitDriver::PressKey(platform::testing::Key::Escape);
   }});
-  AboutWindow(toolkit_);
+  AboutWindow(program_);
 }
 
 TEST_F(AboutLooks, OnlyReturnHasATooltip) {
@@ -233,7 +233,7 @@ TEST_F(AboutLooks, OnlyReturnHasATooltip) {
             EXPECT_EQ(ToolkitProbe::Tooltip(Top()), "Return");
             ToolkitDriver::PressKey(platform::testing::Key::Escape);
           }});
-  AboutWindow(toolkit_);
+  AboutWindow(program_);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(AboutFromMain, MainTakesNoInputWhileAboutIsOpenAndTheTurnGoesOn) {
             EXPECT_EQ(ToolkitProbe::PictureName(*main, kSlot2), back);
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  Main(toolkit_);
+  Main(program_);
   EXPECT_EQ(opener_.opened, std::vector<std::string>{std::string(kWebLink)});
   EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), nullptr);
 }
@@ -107,7 +107,7 @@ TEST_F(AboutFromMain, SecondOpeningFromTheMainWindow) {
     ToolkitDriver::PressKey(Key::Escape);
   });
   Script(std::move(steps));
-  Main(toolkit_);
+  Main(program_);
   const std::string mail(kMailLink);
   const std::string web(kWebLink);
   EXPECT_EQ(opener_.opened, (std::vector<std::string>{mail, web, mail, web}));

@@ -158,7 +158,7 @@ TEST_F(AboutLicense, SoundFirstThenTheBoxThenTheWindowStaysOpen) {
             EXPECT_EQ(&Top(), about);
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  AboutWindow(toolkit_);
+  AboutWindow(program_);
   EXPECT_EQ(sounds_.played.size(), 2u);
   EXPECT_TRUE(opener_.opened.empty());
 }
@@ -185,7 +185,7 @@ TEST_F(AboutLicense, EnterPressesLicenseWhenItHasTheFocus) {
             EXPECT_EQ(ToolkitProbe::Focused(Top()), kReturnButton);
             ToolkitDriver::PressKey(Key::Enter);
           }});
-  AboutWindow(toolkit_);
+  AboutWindow(program_);
   EXPECT_EQ(sounds_.played.size(), 1u);
 }
 

@@ -50,7 +50,7 @@ TEST_F(AboutLinks, AreasLieExactlyOverTheirLinesWithTheHandPointer) {
     EXPECT_NE(ToolkitProbe::Hovered(about), kWebArea);
     ToolkitDriver::PressKey(Key::Escape);
   }});
-  AboutWindow(toolkit_);
+  AboutWindow(program_);
   EXPECT_TRUE(opener_.opened.empty());
 }
 
@@ -83,7 +83,7 @@ TEST_F(AboutLinks, ReleaseOfAnyButtonOpensTheAddressOnce) {
               EXPECT_EQ(opener_.opened, std::vector<std::string>{c.expected});
               ToolkitDriver::PressKey(Key::Escape);
             }});
-    AboutWindow(toolkit_);
+    AboutWindow(program_);
     EXPECT_EQ(opener_.opened, std::vector<std::string>{c.expected});
   }
 }
@@ -109,7 +109,7 @@ TEST_F(AboutLinks, OnlyTheLinesBoxReacts) {
             EXPECT_EQ(opener_.opened, (std::vector<std::string>{kMail, kMail}));
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  AboutWindow(toolkit_);
+  AboutWindow(program_);
 }
 
 TEST_F(AboutLinks, PressOnTheAreaReleasedOffItStillOpens) {
@@ -125,7 +125,7 @@ TEST_F(AboutLinks, PressOnTheAreaReleasedOffItStillOpens) {
             EXPECT_EQ(opener_.opened, std::vector<std::string>{kWeb});
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  AboutWindow(toolkit_);
+  AboutWindow(program_);
   EXPECT_EQ(opener_.opened, std::vector<std::string>{kWeb});
 }
 
@@ -139,7 +139,7 @@ TEST_F(AboutLinks, DoubleClickOpensTwice) {
             EXPECT_EQ(opener_.opened, (std::vector<std::string>{kMail, kMail}));
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  AboutWindow(toolkit_);
+  AboutWindow(program_);
 }
 
 TEST_F(AboutLinks, BothLinksWorkAgainWhenOpenedASecondTime) {
@@ -156,7 +156,7 @@ TEST_F(AboutLinks, BothLinksWorkAgainWhenOpenedASecondTime) {
               ToolkitDriver::Click(about, wx, wy, Button::Right);
             },
             [&] { ToolkitDriver::PressKey(Key::Escape); }});
-    AboutWindow(toolkit_);
+    AboutWindow(program_);
     EXPECT_EQ(opener_.opened, (std::vector<std::string>{kMail, kWeb}));
   }
 }
@@ -173,7 +173,7 @@ TEST_F(AboutLinks, PressOnAnAreaChangesNothingElse) {
             EXPECT_TRUE(Top().IsOpen());
             ToolkitDriver::PressKey(Key::Escape);
           }});
-  AboutWindow(toolkit_);
+  AboutWindow(program_);
   EXPECT_EQ(opener_.opened, std::vector<std::string>{kWeb});
 }
 
@@ -185,7 +185,6 @@ struct TrimCase {
 
 TEST(OpenLink, TrimsTrailingSpacesAndKeepsAtMost255Characters) {
   RecordingOpener opener;
-  const platform::testing::ScopedUrlOpener opener_in_place(&opener);
   const std::string long_address = "http://" + std::string(300, 'a');
   const TrimCase cases[] = {
       {"as it is", kMail, kMail},
@@ -200,7 +199,7 @@ TEST(OpenLink, TrimsTrailingSpacesAndKeepsAtMost255Characters) {
   for (const TrimCase& c : cases) {
     SCOPED_TRACE(c.name);
     opener.opened.clear();
-    OpenLink(c.address);
+    OpenLink(opener, c.address);
     EXPECT_EQ(opener.opened, std::vector<std::string>{c.expected});
   }
 }

@@ -2,7 +2,6 @@
 #include "MainWindowFixture.h"
 
 #include "app/ErrorReporter.h"
-#include "app/Globals.h"
 #include "platform/testing/ToolkitProbe.h"
 #include "platform/toolkit/Canvas.h"
 #include "ui/MainWindow.h"
@@ -12,7 +11,7 @@ namespace tilebloom::ui {
 using platform::testing::ToolkitProbe;
 
 void MainWindowTest::PlayMain(std::vector<Step> steps) {
-  app::ErrorReporter& reporter = app::GlobalErrorReporter();
+  app::ErrorReporter& reporter = errors_;
   reporter.PushProcedureName("Caller");
   const std::size_t entries_before = reporter.Entries().size();
   steps.insert(steps.begin(), [this, &reporter] {
@@ -21,7 +20,7 @@ void MainWindowTest::PlayMain(std::vector<Step> steps) {
   });
   Script(std::move(steps));
 
-  ui::Main(toolkit_);
+  ui::Main(program_);
 
   script_.End();
   main_ = nullptr;

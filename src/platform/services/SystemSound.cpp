@@ -1,4 +1,4 @@
-// The system sound by code: the desktop's event sounds, behind a seam that tests replace.
+// The system sound by code: the desktop's event sounds, behind an interface that tests implement.
 #include "platform/services/SystemSound.h"
 
 #include <canberra.h>
@@ -79,13 +79,6 @@ class CanberraPlayer final : public SoundPlayer {
   bool failed_ = false;
 };
 
-CanberraPlayer& RealPlayer() {
-  static CanberraPlayer player;
-  return player;
-}
-
-SoundPlayer* current_player = nullptr;
-
 }  // namespace
 
 const char* SoundEventId(std::uint32_t code) {
@@ -103,18 +96,6 @@ const char* SoundEventId(std::uint32_t code) {
   }
 }
 
-void MessageBeep(std::uint32_t code) {
-  if (current_player != nullptr) {
-    current_player->Beep(code);
-  } else {
-    RealPlayer().Beep(code);
-  }
-}
-
-SoundPlayer* SetSoundPlayer(SoundPlayer* player) {
-  SoundPlayer* previous = current_player;
-  current_player = player;
-  return previous;
-}
+std::unique_ptr<SoundPlayer> MakeDesktopSoundPlayer() { return std::make_unique<CanberraPlayer>(); }
 
 }  // namespace tilebloom::platform

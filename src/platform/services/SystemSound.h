@@ -1,7 +1,8 @@
-// The system sound by code: the desktop's event sounds, behind a seam that tests replace.
+// The system sound by code: the desktop's event sounds, behind an interface that tests implement.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace tilebloom::platform {
 
@@ -24,12 +25,8 @@ class SoundPlayer {
 // 48 "dialog-warning", 64 "dialog-information", any other code "bell".
 const char* SoundEventId(std::uint32_t code);
 
-// Plays the sound of `code` through the current player. Failures (no sound card, no sound
-// theme, sounds muted) are ignored.
-void MessageBeep(std::uint32_t code);
-
-// Replaces the process-wide player and returns the one it replaces. Null stands for the real
-// player, which plays through libcanberra. For tests: a double that records the codes.
-SoundPlayer* SetSoundPlayer(SoundPlayer* player);
+// The desktop's player, through libcanberra, loaded at its first sound. Failures (no sound card,
+// no sound theme, sounds muted) are ignored. Tests hand the program a double instead.
+std::unique_ptr<SoundPlayer> MakeDesktopSoundPlayer();
 
 }  // namespace tilebloom::platform

@@ -1,4 +1,4 @@
-// Hands an address to the desktop's default handler, behind a seam that tests replace.
+// Hands an address to the desktop's default handler, behind an interface that tests implement.
 #include "platform/services/UrlOpener.h"
 
 #include <SDL.h>
@@ -13,23 +13,8 @@ class DesktopOpener final : public UrlOpener {
   void Open(const std::string& address) override { SDL_OpenURL(address.c_str()); }
 };
 
-DesktopOpener real_opener;
-UrlOpener* current_opener = nullptr;
-
 }  // namespace
 
-void OpenUrl(const std::string& address) {
-  if (current_opener != nullptr) {
-    current_opener->Open(address);
-  } else {
-    real_opener.Open(address);
-  }
-}
-
-UrlOpener* SetUrlOpener(UrlOpener* opener) {
-  UrlOpener* previous = current_opener;
-  current_opener = opener;
-  return previous;
-}
+std::unique_ptr<UrlOpener> MakeDesktopUrlOpener() { return std::make_unique<DesktopOpener>(); }
 
 }  // namespace tilebloom::platform

@@ -1,6 +1,7 @@
-// Hands an address to the desktop's default handler, behind a seam that tests replace.
+// Hands an address to the desktop's default handler, behind an interface that tests implement.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace tilebloom::platform {
@@ -12,12 +13,9 @@ class UrlOpener {
   virtual void Open(const std::string& address) = 0;
 };
 
-// Asks the desktop to open `address` with its default handler (xdg-open: the browser for an
-// "http://" address, a new mail message for a "mailto:" one). Returns at once; failures are ignored.
-void OpenUrl(const std::string& address);
-
-// Replaces the process-wide opener and returns the one it replaces. Null stands for the real
-// one. For tests: a double that records the addresses instead of launching anything.
-UrlOpener* SetUrlOpener(UrlOpener* opener);
+// The desktop's opener: hands each address to the default handler (xdg-open: the browser for an
+// "http://" address, a new mail message for a "mailto:" one), returns at once and ignores
+// failures. Tests hand the program a double that records the addresses instead.
+std::unique_ptr<UrlOpener> MakeDesktopUrlOpener();
 
 }  // namespace tilebloom::platform
