@@ -1,8 +1,9 @@
 // SDL_image is no part of start-up: bitmaps, icons, cursors and the window icon list's sizes
 // decode without it, a GIF loads it.
-// A program of its own, so that nothing else has loaded the library before.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "platform/services/PictureDecoder.h"
 #include "platform/toolkit/X11WindowHints.h"
@@ -18,7 +19,8 @@ bool SdlImageLoaded() {
   return library != nullptr;
 }
 
-TEST(PictureLibraryTest, OnlyTheFirstGifLoadsSdlImage) {
+// The decoding of a process that has shown no picture yet.
+void DecodeEachKindThenAGif() {
   using resources::ItemKind;
   ASSERT_FALSE(SdlImageLoaded());
   EXPECT_TRUE(PictureDecoder::DecodePicture(*resources::FindEmbedded(ItemKind::Picture, "BACK_BMP")));
@@ -34,6 +36,18 @@ TEST(PictureLibraryTest, OnlyTheFirstGifLoadsSdlImage) {
   ASSERT_TRUE(logo.has_value());
   EXPECT_GT(logo->width, 0);
   EXPECT_TRUE(SdlImageLoaded());
+}
+
+// Run in a process of its own, started afresh, so that nothing has loaded the library before,
+// however often and in whatever order the tests run.
+TEST(PictureLibraryTest, OnlyTheFirstGifLoadsSdlImage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        DecodeEachKindThenAGif();
+        std::exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
