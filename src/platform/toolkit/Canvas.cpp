@@ -152,7 +152,20 @@ void Canvas::BlendDevice(const Image& picture, int x, int y) {
     const std::uint32_t* source =
         &picture.pixels[(static_cast<std::size_t>(row - y) * picture.width) + static_cast<std::size_t>(area.x - x)];
     std::uint32_t* target = Row(row) + area.x;
-    for (int column = 0; column < area.width; ++column) target[column] = Mix(source[column], target[column]);
+    // Pictures are mostly opaque: an opaque row, or a run of opaque pixels, is copied whole.
+    std::uint32_t all = 0xFF000000u;
+    for (int column = 0; column < area.width; ++column) all &= source[column];
+    if (all == 0xFF000000u) {
+      std::copy(source, source + area.width, target);
+      continue;
+    }
+    for (int column = 0; column < area.width;) {
+      int end = column;
+      while (end < area.width && (source[end] >> 24) == 255) ++end;
+      std::copy(source + column, source + end, target + column);
+      for (; end < area.width && (source[end] >> 24) != 255; ++end) target[end] = Mix(source[end], target[end]);
+      column = end;
+    }
   }
 }
 
