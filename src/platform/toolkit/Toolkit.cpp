@@ -92,19 +92,19 @@ WindowingFailure StartVideo() {
   ChooseDisplaySystem();
   if (StartVideoSubsystem() != 0) return WindowingFailure::NoDisplay;
   if (OnlyInvisibleDriver()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    StopVideoSubsystem();
     return WindowingFailure::NoDisplay;
   }
   const std::optional<ScreenColours> x11_screen = X11ScreenColours();
   if (TooFewColours(x11_screen)) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    StopVideoSubsystem();
     return WindowingFailure::TooFewColours;
   }
   // SDL's own window surface knows no pixels of more than 8 bits a channel (a 30-bit screen);
   // its OpenGL one does, at some start-up time paid only there.
   if (x11_screen && x11_screen->depth > 24) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    StopVideoSubsystem();
     return WindowingFailure::NoDisplay;
   }
   ReadCompositorScale();
