@@ -68,7 +68,7 @@ void Control::SetCursor(std::string_view name, std::shared_ptr<const CursorImage
   cursor_.reset();
 }
 
-SDL_Cursor* Control::SystemCursor(int scale) {
+SDL_Cursor* Control::SystemCursor(int scale) const {
   if (cursor_image_ == nullptr) return nullptr;
   if (cursor_ == nullptr || cursor_scale_ != scale) {
     cursor_.reset(MakeCursor(*cursor_image_, scale));
@@ -88,7 +88,7 @@ char Control::AccessKey() const {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(label_[static_cast<std::size_t>(access_index_)])));
 }
 
-const Image* Control::LabelImage(int scale) {
+const Image* Control::LabelImage(int scale) const {
   if (label_.empty() || font_ == nullptr) return nullptr;
   if (!label_image_ || label_scale_ != scale) {
     label_scale_ = scale;

@@ -45,7 +45,7 @@ class Control {
   void SetCursor(std::string_view name, std::shared_ptr<const CursorImage> cursor);
   // The system pointer made from the cursor image, enlarged to the device scale, on first use;
   // null for the standard arrow, or where the system cannot make colour pointers.
-  SDL_Cursor* SystemCursor(int scale);
+  SDL_Cursor* SystemCursor(int scale) const;
 
   // The label's font in layout pixels, and at a device scale.
   Font* TextFont() const { return font_; }
@@ -56,7 +56,7 @@ class Control {
   char AccessKey() const;
   // The label rendered in its colour at a device scale, made once per scale; null when the
   // control writes no text.
-  const Image* LabelImage(int scale);
+  const Image* LabelImage(int scale) const;
 
  private:
   struct CursorRelease {
@@ -72,15 +72,17 @@ class Control {
   std::shared_ptr<const Image> picture_;
   std::string cursor_name_;
   std::shared_ptr<const CursorImage> cursor_image_;  // null: the standard arrow
-  std::unique_ptr<SDL_Cursor, CursorRelease> cursor_;
-  int cursor_scale_ = 0;
+  // The system pointer and the rendered label are made on first use from what the control
+  // shows: caches, which reading the control may fill.
+  mutable std::unique_ptr<SDL_Cursor, CursorRelease> cursor_;
+  mutable int cursor_scale_ = 0;
   FontCache* fonts_;
   Font* font_;
   FontSpec font_spec_;
   std::string label_;
   int access_index_;
-  std::optional<Image> label_image_;
-  int label_scale_ = 0;
+  mutable std::optional<Image> label_image_;
+  mutable int label_scale_ = 0;
 };
 
 }  // namespace tilebloom::platform

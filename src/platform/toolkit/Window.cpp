@@ -108,25 +108,24 @@ void Window::SetFocus(int control) { parts_->input.SetFocus(control); }
 int Window::Focus() const { return parts_->input.Focus(); }
 
 void Window::SetPicture(int control, std::string_view name) {
-  Control* state = parts_->layout.Find(control);
-  if (state == nullptr) return;
+  if (parts_->layout.Find(control) == nullptr) return;
   PictureSource* source = parts_->toolkit.Pictures();
-  state->SetPicture(name, source != nullptr && !name.empty() ? source->ControlPicture(name, false) : nullptr);
+  parts_->layout.SetPicture(control, name,
+                            source != nullptr && !name.empty() ? source->ControlPicture(name, false) : nullptr);
   parts_->painting.Invalidate();
 }
 
 void Window::SetPictureImage(int control, std::shared_ptr<const Image> picture) {
-  Control* state = parts_->layout.Find(control);
+  const Control* state = parts_->layout.Find(control);
   if (state == nullptr) return;
-  state->SetPicture(state->PictureName(), std::move(picture));
+  parts_->layout.SetPicture(control, std::string(state->PictureName()), std::move(picture));
   parts_->painting.Invalidate();
 }
 
 void Window::SetCursor(int control, std::string_view name) {
-  Control* state = parts_->layout.Find(control);
-  if (state == nullptr) return;
+  if (parts_->layout.Find(control) == nullptr) return;
   PictureSource* source = parts_->toolkit.Pictures();
-  state->SetCursor(name, source != nullptr && !name.empty() ? source->Cursor(name, false) : nullptr);
+  parts_->layout.SetCursor(control, name, source != nullptr && !name.empty() ? source->Cursor(name, false) : nullptr);
   if (parts_->input.Hovered() == control) parts_->input.ApplyCursor();
 }
 
@@ -136,23 +135,16 @@ Box Window::ControlBox(int control) const {
 }
 
 void Window::SetControlBox(int control, const Box& box) {
-  Control* state = parts_->layout.Find(control);
-  if (state == nullptr) return;
-  state->SetBounds(box);
-  parts_->painting.Invalidate();
+  if (parts_->layout.SetBounds(control, box)) parts_->painting.Invalidate();
 }
 
 void Window::SetHidden(int control, bool hidden) {
-  Control* state = parts_->layout.Find(control);
-  if (state == nullptr) return;
-  state->SetHidden(hidden);
+  if (!parts_->layout.SetHidden(control, hidden)) return;
   if (hidden && parts_->input.Hovered() == control) parts_->input.SetHover(0);
   parts_->painting.Invalidate();
 }
 
-void Window::SetMouseReporting(int control, bool on) {
-  if (Control* state = parts_->layout.Find(control)) state->SetMouseReporting(on);
-}
+void Window::SetMouseReporting(int control, bool on) { parts_->layout.SetMouseReporting(control, on); }
 
 void Window::CreateRegion(int control) {
   if (parts_->layout.Find(control) != nullptr) return;

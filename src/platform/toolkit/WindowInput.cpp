@@ -22,7 +22,7 @@ bool Overlaps(const Box& a, const Box& b) {
 
 }  // namespace
 
-WindowInput::WindowInput(ToolkitContext& toolkit, const Window& owner, WindowLayout& layout, WindowTooltips& tooltips,
+WindowInput::WindowInput(ToolkitContext& toolkit, const Window& owner, const WindowLayout& layout, WindowTooltips& tooltips,
                          WindowPainting& painting, std::span<std::uint8_t> bound)
     : toolkit_(toolkit), owner_(owner), layout_(layout), tooltips_(tooltips), painting_(painting), bound_(bound) {}
 
@@ -43,7 +43,7 @@ void WindowInput::SetHover(int control) {
 
 void WindowInput::ApplyCursor() {
   if (!owner_.TakesInput()) return;
-  Control* control = layout_.Find(hovered_);
+  const Control* control = layout_.Find(hovered_);
   SDL_Cursor* cursor = control != nullptr ? control->SystemCursor(layout_.DeviceScale()) : nullptr;
   // Drivers without colour cursors (the dummy one) give null: the arrow stands in.
   SDL_SetCursor(cursor != nullptr ? cursor : toolkit_.ArrowCursor());
@@ -84,7 +84,7 @@ void WindowInput::OnMouseMotion(int x, int y) {
 void WindowInput::OnMouseDown(int x, int y, MouseButton button) {
   OnMouseMotion(x, y);
   tooltips_.Cancel();
-  Control* control = layout_.Find(hovered_);
+  const Control* control = layout_.Find(hovered_);
   if (control == nullptr) return;
   if (control->Kind() == ControlKind::Region && control->MouseReporting()) {
     Queue(kAccepted, control->Number());

@@ -20,7 +20,7 @@ class WindowTooltips;
 class WindowInput {
  public:
   // The mouse capture and the standard pointer are `toolkit`'s.
-  WindowInput(ToolkitContext& toolkit, const Window& owner, WindowLayout& layout, WindowTooltips& tooltips,
+  WindowInput(ToolkitContext& toolkit, const Window& owner, const WindowLayout& layout, WindowTooltips& tooltips,
               WindowPainting& painting, std::span<std::uint8_t> bound);
 
   // Input in client pixels; each may queue events for the runner.
@@ -83,7 +83,7 @@ class WindowInput {
 
   ToolkitContext& toolkit_;
   const Window& owner_;
-  WindowLayout& layout_;
+  const WindowLayout& layout_;
   WindowTooltips& tooltips_;
   WindowPainting& painting_;
   std::span<std::uint8_t> bound_;

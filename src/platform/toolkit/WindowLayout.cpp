@@ -2,6 +2,7 @@
 #include "platform/toolkit/WindowLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/toolkit/Font.h"
 #include "platform/toolkit/PictureSource.h"
@@ -26,6 +27,13 @@ std::pair<std::string, int> LabelOf(const ControlDef& def) {
     label.first.push_back(text[i]);
   }
   return label;
+}
+
+// Applies `change` to `control`, when there is one.
+template <typename Changing>
+bool Change(Control* control, Changing&& change) {
+  if (control != nullptr) std::forward<Changing>(change)(*control);
+  return control != nullptr;
 }
 
 }  // namespace
@@ -65,16 +73,34 @@ Font* WindowLayout::DeviceFont() const {
   return large != nullptr ? large : font_;
 }
 
-Control* WindowLayout::Find(int number) {
-  for (Control& control : controls_) {
+const Control* WindowLayout::Find(int number) const {
+  for (const Control& control : controls_) {
     if (control.Number() == number) return &control;
   }
   return nullptr;
 }
 
-const Control* WindowLayout::Find(int number) const { return const_cast<WindowLayout*>(this)->Find(number); }
+bool WindowLayout::SetPicture(int number, std::string_view name, std::shared_ptr<const Image> picture) {
+  return Change(Changeable(number), [&](Control& control) { control.SetPicture(name, std::move(picture)); });
+}
 
-Control& WindowLayout::Add(int number, const ControlDef& def) {
+bool WindowLayout::SetCursor(int number, std::string_view name, std::shared_ptr<const CursorImage> cursor) {
+  return Change(Changeable(number), [&](Control& control) { control.SetCursor(name, std::move(cursor)); });
+}
+
+bool WindowLayout::SetBounds(int number, const Box& box) {
+  return Change(Changeable(number), [&](Control& control) { control.SetBounds(box); });
+}
+
+bool WindowLayout::SetHidden(int number, bool hidden) {
+  return Change(Changeable(number), [&](Control& control) { control.SetHidden(hidden); });
+}
+
+bool WindowLayout::SetMouseReporting(int number, bool on) {
+  return Change(Changeable(number), [&](Control& control) { control.SetMouseReporting(on); });
+}
+
+const Control& WindowLayout::Add(int number, const ControlDef& def) {
   Font* font = def.font ? toolkit_.Fonts().Get(*def.font) : nullptr;
   const FontSpec& face = font != nullptr ? *def.font : font_spec_;
   if (font == nullptr) font = font_;

@@ -1,7 +1,9 @@
 // Layout and labels: a window's font and dialog units, its controls in pixels, its client size.
 #pragma once
 
+#include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/toolkit/Control.h"
@@ -18,14 +20,20 @@ class WindowLayout {
   // Fonts, pictures and the device scale come from `toolkit`.
   WindowLayout(ToolkitContext& toolkit, const WindowDef& def);
 
-  Control* Find(int number);
+  // The controls, to read: only the layout changes them, through the operations below.
   const Control* Find(int number) const;
-  // Adds a control laid out from its definition: units to pixels, natural sizes, its label.
-  Control& Add(int number, const ControlDef& def);
+  std::span<const Control> Controls() const { return controls_; }
   // The topmost visible control under a client pixel, 0 for none.
   int ControlAt(int x, int y) const;
-  std::span<Control> Controls() { return controls_; }
-  std::span<const Control> Controls() const { return controls_; }
+
+  // Adds a control laid out from its definition: units to pixels, natural sizes, its label.
+  const Control& Add(int number, const ControlDef& def);
+  // Each changes control `number`; false when the window has no such control.
+  bool SetPicture(int number, std::string_view name, std::shared_ptr<const Image> picture);
+  bool SetCursor(int number, std::string_view name, std::shared_ptr<const CursorImage> cursor);
+  bool SetBounds(int number, const Box& box);
+  bool SetHidden(int number, bool hidden);
+  bool SetMouseReporting(int number, bool on);
 
   // Everything above is in layout pixels, the classic ones; the window shows each as a block of
   // DeviceScale() by DeviceScale() screen pixels, chosen with the client size so the window fits.
@@ -40,6 +48,8 @@ class WindowLayout {
   Font* DeviceFont() const;
 
  private:
+  Control* Changeable(int number) { return const_cast<Control*>(Find(number)); }
+
   ToolkitContext& toolkit_;
   FontSpec font_spec_;
   Font* font_;

@@ -7,7 +7,7 @@
 
 namespace tilebloom::platform {
 
-WindowPainting::WindowPainting(const Window& owner, WindowLayout& layout, const WindowInput& input,
+WindowPainting::WindowPainting(const Window& owner, const WindowLayout& layout, const WindowInput& input,
                                std::uint32_t background, std::span<const std::uint8_t> bound)
     : owner_(owner), layout_(layout), input_(input), background_(background), bound_(bound) {}
 
@@ -54,7 +54,7 @@ std::vector<ControlLook> WindowPainting::Looks() const {
   const int scale = layout_.DeviceScale();
   std::vector<ControlLook> looks;
   looks.reserve(layout_.Controls().size());
-  for (Control& control : layout_.Controls()) {
+  for (const Control& control : layout_.Controls()) {
     if (control.Hidden()) continue;
     const ControlDef& def = control.Def();
     ControlLook look{.kind = def.kind,

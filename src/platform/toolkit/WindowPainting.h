@@ -18,7 +18,7 @@ class WindowLayout;
 
 class WindowPainting {
  public:
-  WindowPainting(const Window& owner, WindowLayout& layout, const WindowInput& input, std::uint32_t background,
+  WindowPainting(const Window& owner, const WindowLayout& layout, const WindowInput& input, std::uint32_t background,
                  std::span<const std::uint8_t> bound);
 
   // The client size changed: what the canvas shows, and where, is out of date.
@@ -48,7 +48,7 @@ class WindowPainting {
   std::vector<ControlLook> Looks() const;
 
   const Window& owner_;
-  WindowLayout& layout_;
+  const WindowLayout& layout_;
   const WindowInput& input_;
   std::uint32_t background_;
   std::span<const std::uint8_t> bound_;
