@@ -8,7 +8,6 @@
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/DisplayPlacement.h"
 #include "platform/toolkit/DisplaySystem.h"
-#include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/RenderedWindow.h"
 #include "platform/toolkit/WindowSurface.h"
 
@@ -68,18 +67,16 @@ Box Tooltip::ScreenBox() const {
   return box;
 }
 
-void Tooltip::Hide() {
+bool Tooltip::Hide() {
   if (over_ != nullptr) {
     RenderedWindow::SetOverlay(over_, nullptr, 0, 0);
     over_ = nullptr;
   }
-  if (window_ == nullptr) return;
-  // Without a window manager the system hands the keyboard to every window that appears, the
-  // tooltip too, and to nobody once it is gone: give it back as a closing dialog does.
+  if (window_ == nullptr) return false;
   const bool had_keyboard = SDL_GetKeyboardFocus() == window_;
   SDL_DestroyWindow(window_);
   window_ = nullptr;
-  if (had_keyboard) pump_.ActivateTop();
+  return had_keyboard;
 }
 
 }  // namespace tilebloom::platform

@@ -10,12 +10,9 @@ struct SDL_Window;
 
 namespace tilebloom::platform {
 
-class EventPump;
-
 class Tooltip {
  public:
-  // `pump` holds the program's windows, one of which gets the keyboard back when the tooltip goes.
-  explicit Tooltip(EventPump& pump) : pump_(pump) {}
+  Tooltip() = default;
   ~Tooltip();
   Tooltip(const Tooltip&) = delete;
   Tooltip& operator=(const Tooltip&) = delete;
@@ -25,13 +22,15 @@ class Tooltip {
   // the device scale, and the border and margins grow with it.
   void Show(const std::string& text, Font* font, SDL_Window* over, int x, int y, int pointer_x, int pointer_y,
             int scale = 1);
-  void Hide();
+  // Returns true when the keyboard went with it: without a window manager the system hands the
+  // keyboard to every window that appears, the tooltip too, and to nobody once it is gone, so
+  // someone must give it back.
+  bool Hide();
   // Where the tooltip is on the screen; empty while none shows, or while it is drawn inside its
   // window (native Wayland).
   Box ScreenBox() const;
 
  private:
-  EventPump& pump_;
   SDL_Window* window_ = nullptr;  // a window of its own, where it may hang over its window's edge
   SDL_Window* over_ = nullptr;    // the window it is drawn into, where it has none of its own
 };

@@ -8,7 +8,7 @@
 namespace tilebloom::platform {
 
 Window::Window(ToolkitContext& toolkit, const WindowDef& def, std::span<std::uint8_t> bound_bytes)
-    : parts_(std::make_unique<Parts>(toolkit, *this, def, bound_bytes)) {}
+    : parts_(std::make_unique<Parts>(toolkit, def, bound_bytes)) {}
 
 Window::~Window() { Close(); }
 
@@ -25,6 +25,7 @@ void Window::Open() {
     return;
   }
   parts_->toolkit.Pump().Register(this);
+  parts_->input.SetTakesInput(true);
   parts_->painting.Invalidate();
   parts_->input.Queue(kOpenWindow, 0);
 }
@@ -36,6 +37,7 @@ void Window::Close() {
   parts_->tooltips.Hide();
   parts_->input.OnClosed();
   parts_->toolkit.Pump().Unregister(this);
+  parts_->input.SetTakesInput(false);
   parts_->painting.SetTarget(std::nullopt);  // the window's pixels go with it
   parts_->system.Destroy();
   parts_->toolkit.Pump().ActivateTop();
@@ -172,7 +174,7 @@ int Window::DeviceScale() const { return parts_->layout.DeviceScale(); }
 
 std::uint32_t Window::SystemId() const { return parts_->system.Id(); }
 
-bool Window::TakesInput() const { return parts_->toolkit.Pump().Top() == this; }
+bool Window::TakesInput() const { return parts_->input.TakesInput(); }
 
 bool Window::IsShown() const { return parts_->system.Shown(); }
 
@@ -223,14 +225,20 @@ void Window::OnSized() { parts_->input.Queue(kSized, 0); }
 
 void Window::OnFocusGained() { parts_->input.Queue(kGainFocus, 0); }
 
-void Window::OnCovered() { parts_->input.OnCovered(); }
+void Window::OnCovered() {
+  parts_->input.OnCovered();
+  parts_->input.SetTakesInput(false);
+}
 
-void Window::OnUncovered() { parts_->painting.Invalidate(); }
+void Window::OnUncovered() {
+  parts_->input.SetTakesInput(true);
+  parts_->painting.Invalidate();
+}
 
 void Window::Raise(bool keyboard) { parts_->system.Raise(keyboard); }
 
 int Window::RunTimers() {
-  if (!parts_->tooltips.Waiting() || !IsOpen() || !TakesInput()) return -1;
+  if (!parts_->tooltips.Waiting() || !IsOpen() || !parts_->input.TakesInput()) return -1;
   const int scale = parts_->layout.DeviceScale();
   const int frame = parts_->layout.Frame();
   return parts_->tooltips.Run(parts_->system.Handle(), (frame + parts_->input.PointerX()) * scale,

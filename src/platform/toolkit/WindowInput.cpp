@@ -22,9 +22,9 @@ bool Overlaps(const Box& a, const Box& b) {
 
 }  // namespace
 
-WindowInput::WindowInput(ToolkitContext& toolkit, const Window& owner, const WindowLayout& layout, WindowTooltips& tooltips,
+WindowInput::WindowInput(ToolkitContext& toolkit, const WindowLayout& layout, WindowTooltips& tooltips,
                          WindowPainting& painting, std::span<std::uint8_t> bound)
-    : toolkit_(toolkit), owner_(owner), layout_(layout), tooltips_(tooltips), painting_(painting), bound_(bound) {}
+    : toolkit_(toolkit), layout_(layout), tooltips_(tooltips), painting_(painting), bound_(bound) {}
 
 void WindowInput::SetHover(int control) {
   if (control == hovered_) {
@@ -42,7 +42,7 @@ void WindowInput::SetHover(int control) {
 }
 
 void WindowInput::ApplyCursor() {
-  if (!owner_.TakesInput()) return;
+  if (!takes_input_) return;
   const Control* control = layout_.Find(hovered_);
   SDL_Cursor* cursor = control != nullptr ? control->SystemCursor(layout_.DeviceScale()) : nullptr;
   // Drivers without colour cursors (the dummy one) give null: the arrow stands in.

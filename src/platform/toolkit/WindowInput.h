@@ -20,8 +20,13 @@ class WindowTooltips;
 class WindowInput {
  public:
   // The mouse capture and the standard pointer are `toolkit`'s.
-  WindowInput(ToolkitContext& toolkit, const Window& owner, const WindowLayout& layout, WindowTooltips& tooltips,
-              WindowPainting& painting, std::span<std::uint8_t> bound);
+  WindowInput(ToolkitContext& toolkit, const WindowLayout& layout, WindowTooltips& tooltips, WindowPainting& painting,
+              std::span<std::uint8_t> bound);
+
+  // Whether the window is the top one, the only one that takes input; the window says so
+  // whenever the stack of open windows changes.
+  bool TakesInput() const { return takes_input_; }
+  void SetTakesInput(bool takes_input) { takes_input_ = takes_input; }
 
   // Input in client pixels; each may queue events for the runner.
   void OnMouseMotion(int x, int y);
@@ -82,12 +87,12 @@ class WindowInput {
   void DropHeldPress();
 
   ToolkitContext& toolkit_;
-  const Window& owner_;
   const WindowLayout& layout_;
   WindowTooltips& tooltips_;
   WindowPainting& painting_;
   std::span<std::uint8_t> bound_;
 
+  bool takes_input_ = false;
   int hovered_ = 0;
   int pressed_ = 0;  // push button or check control held with the left button
   bool pressed_inside_ = false;

@@ -7,9 +7,9 @@
 
 namespace tilebloom::platform {
 
-WindowPainting::WindowPainting(const Window& owner, const WindowLayout& layout, const WindowInput& input,
-                               std::uint32_t background, std::span<const std::uint8_t> bound)
-    : owner_(owner), layout_(layout), input_(input), background_(background), bound_(bound) {}
+WindowPainting::WindowPainting(const WindowLayout& layout, const WindowInput& input, std::uint32_t background,
+                               std::span<const std::uint8_t> bound)
+    : layout_(layout), input_(input), background_(background), bound_(bound) {}
 
 void WindowPainting::Resized() {
   // A borrowed target has the old size; the window hands over the right one before it paints.
@@ -46,7 +46,7 @@ void WindowPainting::Paint() {
 }
 
 std::vector<ControlLook> WindowPainting::Looks() const {
-  const bool enabled = owner_.TakesInput();
+  const bool enabled = input_.TakesInput();
   const int focus = input_.Focus();
   // The default button gives up its outline while another push button has the focus.
   const Control* focused = layout_.Find(focus);

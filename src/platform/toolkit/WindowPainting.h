@@ -12,13 +12,12 @@
 
 namespace tilebloom::platform {
 
-class Window;
 class WindowInput;
 class WindowLayout;
 
 class WindowPainting {
  public:
-  WindowPainting(const Window& owner, const WindowLayout& layout, const WindowInput& input, std::uint32_t background,
+  WindowPainting(const WindowLayout& layout, const WindowInput& input, std::uint32_t background,
                  std::span<const std::uint8_t> bound);
 
   // The client size changed: what the canvas shows, and where, is out of date.
@@ -47,7 +46,6 @@ class WindowPainting {
   // Every visible control's look, bottom first.
   std::vector<ControlLook> Looks() const;
 
-  const Window& owner_;
   const WindowLayout& layout_;
   const WindowInput& input_;
   std::uint32_t background_;

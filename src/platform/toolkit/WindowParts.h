@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/toolkit/Canvas.h"
+#include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/SystemWindow.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/Window.h"
@@ -16,13 +17,13 @@
 namespace tilebloom::platform {
 
 struct Window::Parts {
-  Parts(ToolkitContext& context, const Window& owner, const WindowDef& def, std::span<std::uint8_t> bound)
+  Parts(ToolkitContext& context, const WindowDef& def, std::span<std::uint8_t> bound)
       : toolkit(context),
         definition(def),
         layout(context, def),
-        tooltips(context, layout),
-        painting(owner, layout, input, Colour(def.background.r, def.background.g, def.background.b), bound),
-        input(context, owner, layout, tooltips, painting, bound) {}
+        tooltips(context, layout, [&context] { context.Pump().ActivateTop(); }),
+        painting(layout, input, Colour(def.background.r, def.background.g, def.background.b), bound),
+        input(context, layout, tooltips, painting, bound) {}
 
   ToolkitContext& toolkit;
   const WindowDef definition;

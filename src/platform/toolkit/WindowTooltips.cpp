@@ -25,7 +25,7 @@ void WindowTooltips::Restart() {
 }
 
 void WindowTooltips::Hide() {
-  if (tooltip_) tooltip_->Hide();
+  if (tooltip_ && tooltip_->Hide() && give_back_keyboard_) give_back_keyboard_();
   tip_text_.clear();
 }
 
@@ -43,7 +43,8 @@ int WindowTooltips::Run(SDL_Window* over, int pointer_x, int pointer_y, int scal
     tip_control_ = 0;
     return -1;
   }
-  if (!tooltip_) tooltip_ = std::make_unique<Tooltip>(toolkit_.Pump());
+  if (!tooltip_) tooltip_ = std::make_unique<Tooltip>();
+  Hide();
   tip_text_ = control->Def().tooltip;
   tooltip_->Show(tip_text_, layout_.DeviceFont(), over, pointer_x, pointer_y + 20 * scale, pointer_x, pointer_y, scale);
   return -1;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/toolkit/Tooltip.h"
 
@@ -18,8 +20,10 @@ class WindowLayout;
 
 class WindowTooltips {
  public:
-  // The wait follows `toolkit`'s clock.
-  WindowTooltips(ToolkitContext& toolkit, const WindowLayout& layout) : toolkit_(toolkit), layout_(layout) {}
+  // The wait follows `toolkit`'s clock; `give_back_keyboard` runs when a tooltip that took the
+  // keyboard goes: it hands the keyboard back to the window that takes input.
+  WindowTooltips(ToolkitContext& toolkit, const WindowLayout& layout, std::function<void()> give_back_keyboard)
+      : toolkit_(toolkit), layout_(layout), give_back_keyboard_(std::move(give_back_keyboard)) {}
 
   // Starts the wait for the pointer to rest on `control`, when it has a tooltip; null waits for nothing.
   void WaitFor(const Control* control);
@@ -44,6 +48,7 @@ class WindowTooltips {
  private:
   ToolkitContext& toolkit_;
   const WindowLayout& layout_;
+  std::function<void()> give_back_keyboard_;
   int tip_control_ = 0;
   std::uint64_t tip_due_ = 0;
   std::unique_ptr<Tooltip> tooltip_;
