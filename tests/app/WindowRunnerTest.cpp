@@ -35,7 +35,7 @@ TEST_F(RunnerTest, RefusedSetUpSkipsTheLoopButStillTearsDown) {
     runner.RunWindow();
     EXPECT_EQ(runner.calls, (Calls{"SetUp", "TearDown"})) << int{refusal};
     EXPECT_TRUE(runner.Dead());
-    EXPECT_FALSE(ToolkitProbe::IsShown(window));
+    EXPECT_FALSE(window.Inspect().IsShown());
     EXPECT_TRUE(reporter_.Entries().empty());
   }
 }
@@ -81,8 +81,8 @@ TEST_F(RunnerTest, FirstOpenEventShowsTheWindowAndFocusesFirstField) {
     bool shown_seen = false;
     Calls calls_seen;
     Script({[&] {
-      focus_seen = ToolkitProbe::Focused(window);
-      shown_seen = ToolkitProbe::IsShown(window);
+      focus_seen = window.Inspect().Focused();
+      shown_seen = window.Inspect().IsShown();
       calls_seen = runner.calls;
       ToolkitDriver::PressKey(Key::Escape);
     }});

@@ -122,7 +122,7 @@ TEST_F(ShownLanguage, TooltipOfASetButton) {
   ToolkitDriver::Pump(toolkit_);
   ToolkitDriver::AdvanceClock(toolkit_, 1000);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Tooltip(main), Want().colour_tooltip);
+  EXPECT_EQ(main.Inspect().Tooltip(), Want().colour_tooltip);
   ToolkitDriver::MouseLeave(main);
   ToolkitDriver::Pump(toolkit_);
 }

@@ -8,7 +8,6 @@
 #include "AboutFixture.h"
 #include "platform/services/Image.h"
 #include "platform/testing/ToolkitDriver.h"
-#include "platform/testing/ToolkitProbe.h"
 #include "ui/AboutWindow.h"
 #include "ui/AboutWindowDefinition.h"
 #include "ui/MakerDetails.h"
@@ -21,7 +20,6 @@ using platform::ControlKind;
 using platform::kNatural;
 using platform::Rgb;
 using platform::testing::ToolkitDriver;
-using platform::testing::ToolkitProbe;
 
 TEST(AboutDefinition, WindowAttributes) {
   const platform::WindowDef& def = AboutWindowDefinition();
@@ -162,10 +160,10 @@ TEST_F(AboutLooks, OpenWindowShowsItsPartsOnTheBlackPanel) {
     const platform::Image shot = about.Snapshot();
     const auto pixel = [&](int x, int y) { return shot.At(x, y) & 0xFFFFFF; };
 
-    EXPECT_TRUE(ToolkitProbe::HasPicture(about, 2)) << "logo";
+    EXPECT_TRUE(about.Inspect().HasPicture(2)) << "logo";
     EXPECT_EQ(about.ControlBox(2).width, 72);
     EXPECT_EQ(about.ControlBox(2).height, 76);
-    EXPECT_TRUE(ToolkitProbe::HasPicture(about, 8)) << "exit icon";
+    EXPECT_TRUE(about.Inspect().HasPicture(8)) << "exit icon";
 
     // Rim and bottom strip pale yellow, panel black inside its edge.
     const platform::Box panel = about.ControlBox(1);
@@ -223,14 +221,14 @@ TEST_F(AboutLooks, OnlyReturnHasATooltip) {
           [&] {
             ToolkitDriver::AdvanceClock(toolkit_, 2000);
             ToolkitDriver::Pump(toolkit_);
-            EXPECT_EQ(ToolkitProbe::Tooltip(Top()), "");
+            EXPECT_EQ(Top().Inspect().Tooltip(), "");
             auto [rx, ry] = Centre(Top(), kReturnButton);
             ToolkitDriver::MouseMove(Top(), rx, ry);
           },
           [&] {
             ToolkitDriver::AdvanceClock(toolkit_, 2000);
             ToolkitDriver::Pump(toolkit_);
-            EXPECT_EQ(ToolkitProbe::Tooltip(Top()), "Return");
+            EXPECT_EQ(Top().Inspect().Tooltip(), "Return");
             ToolkitDriver::PressKey(platform::testing::Key::Escape);
           }});
   AboutWindow(program_);

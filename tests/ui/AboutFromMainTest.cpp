@@ -42,15 +42,15 @@ TEST_F(AboutFromMain, MainTakesNoInputWhileAboutIsOpenAndTheTurnGoesOn) {
             ClickControl(*main, kSlot1);  // the first tile of a turn
           },
           [&] {
-            EXPECT_EQ(ToolkitProbe::PictureName(*main, kSlot1), face1);
+            EXPECT_EQ(main->Inspect().PictureName(kSlot1), face1);
             EXPECT_EQ(services_.pauses, 1);
             ClickControl(*main, kAboutButton);
           },
           [&] {
             about = &Top();
             ASSERT_NE(about, main) << "About opens in front";
-            EXPECT_TRUE(ToolkitProbe::IsShown(*about));
-            EXPECT_FALSE(ToolkitProbe::IsEnabled(*main));
+            EXPECT_TRUE(about->Inspect().IsShown());
+            EXPECT_FALSE(main->Inspect().IsEnabled());
             // A tile click and keys meant for the main window are dropped.
             ClickControl(*main, kSlot2);
             auto [x, y] = Centre(*main, kExitButton);
@@ -67,18 +67,18 @@ TEST_F(AboutFromMain, MainTakesNoInputWhileAboutIsOpenAndTheTurnGoesOn) {
           [&] { ToolkitDriver::PressKey(Key::Escape); },
           [&] {
             EXPECT_EQ(&Top(), main);
-            EXPECT_TRUE(ToolkitProbe::IsEnabled(*main));
-            EXPECT_EQ(ToolkitProbe::PictureName(*main, kSlot1), face1) << "the turned tile stays";
-            EXPECT_EQ(ToolkitProbe::PictureName(*main, kSlot2), back) << "the dropped click turned nothing";
+            EXPECT_TRUE(main->Inspect().IsEnabled());
+            EXPECT_EQ(main->Inspect().PictureName(kSlot1), face1) << "the turned tile stays";
+            EXPECT_EQ(main->Inspect().PictureName(kSlot2), back) << "the dropped click turned nothing";
             ClickControl(*main, kSlot9);  // completes the turn begun before About
           },
           [&] {
             EXPECT_EQ(services_.pauses, 2);
             // A pair: both stay face up and latched; had the dropped click counted, slot 9 would
             // have opened a new turn instead.
-            EXPECT_EQ(ToolkitProbe::PictureName(*main, kSlot1), face1);
-            EXPECT_EQ(ToolkitProbe::PictureName(*main, kSlot9), face1);
-            EXPECT_EQ(ToolkitProbe::PictureName(*main, kSlot2), back);
+            EXPECT_EQ(main->Inspect().PictureName(kSlot1), face1);
+            EXPECT_EQ(main->Inspect().PictureName(kSlot9), face1);
+            EXPECT_EQ(main->Inspect().PictureName(kSlot2), back);
             ToolkitDriver::PressKey(Key::Escape);
           }});
   Main(program_);

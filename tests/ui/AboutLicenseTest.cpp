@@ -112,7 +112,7 @@ TEST_F(AboutLicense, SoundFirstThenTheBoxThenTheWindowStaysOpen) {
             EXPECT_EQ(box->buttons, std::vector<std::string>{"OK"});
             EXPECT_EQ(box->default_button, platform::MessageAnswer::Ok);
             EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), box->window);
-            EXPECT_FALSE(ToolkitProbe::IsEnabled(*about)) << "About takes no input under the box";
+            EXPECT_FALSE(about->Inspect().IsEnabled()) << "About takes no input under the box";
 
             // Every line of the text shows as a line of its own, except the warranty, which
             // wraps into three lines or more that read as the original when joined again.
@@ -140,7 +140,7 @@ TEST_F(AboutLicense, SoundFirstThenTheBoxThenTheWindowStaysOpen) {
           [&] {
             EXPECT_FALSE(ToolkitProbe::OpenMessageBox(toolkit_).has_value());
             EXPECT_EQ(&Top(), about) << "About stays open after OK";
-            EXPECT_TRUE(ToolkitProbe::IsEnabled(*about));
+            EXPECT_TRUE(about->Inspect().IsEnabled());
             EXPECT_TRUE(opener_.opened.empty());
             // A second press: the sound again, then the box again.
             auto [x, y] = Centre(*about, kLicenseButton);
@@ -166,11 +166,11 @@ TEST_F(AboutLicense, SoundFirstThenTheBoxThenTheWindowStaysOpen) {
 // Enter presses License while it has the focus, and the Return button otherwise.
 TEST_F(AboutLicense, EnterPressesLicenseWhenItHasTheFocus) {
   Script({[&] {
-            EXPECT_EQ(ToolkitProbe::Focused(Top()), 1) << "the first field has the focus";
+            EXPECT_EQ(Top().Inspect().Focused(), 1) << "the first field has the focus";
             ToolkitDriver::PressKey(Key::Tab);
           },
           [&] {
-            EXPECT_EQ(ToolkitProbe::Focused(Top()), kLicenseButton);
+            EXPECT_EQ(Top().Inspect().Focused(), kLicenseButton);
             ToolkitDriver::PressKey(Key::Enter);
           },
           [&] {
@@ -182,7 +182,7 @@ TEST_F(AboutLicense, EnterPressesLicenseWhenItHasTheFocus) {
             ToolkitDriver::PressKey(Key::Tab);  // on to Return
           },
           [&] {
-            EXPECT_EQ(ToolkitProbe::Focused(Top()), kReturnButton);
+            EXPECT_EQ(Top().Inspect().Focused(), kReturnButton);
             ToolkitDriver::PressKey(Key::Enter);
           }});
   AboutWindow(program_);

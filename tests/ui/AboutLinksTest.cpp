@@ -29,25 +29,25 @@ TEST_F(AboutLinks, AreasLieExactlyOverTheirLinesWithTheHandPointer) {
     platform::Window& about = Top();
     for (const auto& [area, line] : {std::pair{kMailArea, kMailLine}, std::pair{kWebArea, kWebLine}}) {
       SCOPED_TRACE("area " + std::to_string(area));
-      EXPECT_FALSE(ToolkitProbe::IsHidden(about, area));
+      EXPECT_FALSE(about.Inspect().IsHidden(area));
       EXPECT_EQ(about.ControlBox(area), about.ControlBox(line));
-      EXPECT_EQ(ToolkitProbe::CursorName(about, area), "~hand.cur");
-      EXPECT_TRUE(ToolkitProbe::CursorFound(about, area)) << "the hand is carried in the program";
+      EXPECT_EQ(about.Inspect().CursorName(area), "~hand.cur");
+      EXPECT_TRUE(about.Inspect().CursorFound(area)) << "the hand is carried in the program";
     }
     for (int control = 1; control <= 8; ++control) {
-      EXPECT_TRUE(ToolkitProbe::CursorName(about, control).empty()) << control;
-      EXPECT_FALSE(ToolkitProbe::CursorFound(about, control)) << control << " shows the arrow";
+      EXPECT_TRUE(about.Inspect().CursorName(control).empty()) << control;
+      EXPECT_FALSE(about.Inspect().CursorFound(control)) << control << " shows the arrow";
     }
     // The pointer over a line finds its area, not the line under it.
     auto [mx, my] = Centre(about, kMailLine);
     ToolkitDriver::MouseMove(about, mx, my);
     ToolkitDriver::Pump(toolkit_);
-    EXPECT_EQ(ToolkitProbe::Hovered(about), kMailArea);
+    EXPECT_EQ(about.Inspect().Hovered(), kMailArea);
     auto [lx, ly] = Centre(about, 3);
     ToolkitDriver::MouseMove(about, lx, ly);
     ToolkitDriver::Pump(toolkit_);
-    EXPECT_NE(ToolkitProbe::Hovered(about), kMailArea);
-    EXPECT_NE(ToolkitProbe::Hovered(about), kWebArea);
+    EXPECT_NE(about.Inspect().Hovered(), kMailArea);
+    EXPECT_NE(about.Inspect().Hovered(), kWebArea);
     ToolkitDriver::PressKey(Key::Escape);
   }});
   AboutWindow(program_);
@@ -148,8 +148,8 @@ TEST_F(AboutLinks, BothLinksWorkAgainWhenOpenedASecondTime) {
     opener_.opened.clear();
     Script({[&] {
               platform::Window& about = Top();
-              EXPECT_FALSE(ToolkitProbe::IsHidden(about, kMailArea));
-              EXPECT_FALSE(ToolkitProbe::IsHidden(about, kWebArea));
+              EXPECT_FALSE(about.Inspect().IsHidden(kMailArea));
+              EXPECT_FALSE(about.Inspect().IsHidden(kWebArea));
               auto [mx, my] = Centre(about, kMailLine);
               ToolkitDriver::Click(about, mx, my);
               auto [wx, wy] = Centre(about, kWebLine);

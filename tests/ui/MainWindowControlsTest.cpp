@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, EachSetButtonDealsItsSet) {
       const std::vector<std::string> faces = IdentityFaces(c.face_prefix);
       EXPECT_EQ(Picture(1), faces[0]) << c.control;
       EXPECT_EQ(Picture(9), faces[8]) << c.control;
-      EXPECT_TRUE(ToolkitProbe::HasPicture(Main(), 11)) << c.control;  // found whatever its case
+      EXPECT_TRUE(Main().Inspect().HasPicture(11)) << c.control;  // found whatever its case
     });
   }
   steps.push_back([] { ToolkitDriver::PressKey(Key::Escape); });
@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, AboutInTheMiddleOfATurnKeepsTheTurn) {
       [this] {
         platform::Window* about = ToolkitProbe::TopWindow(toolkit_);
         ASSERT_NE(about, &Main());
-        EXPECT_FALSE(ToolkitProbe::IsEnabled(Main()));
+        EXPECT_FALSE(Main().Inspect().IsEnabled());
         ClickTile(9);  // the main window takes no input meanwhile
       },
       [this] {
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, AboutInTheMiddleOfATurnKeepsTheTurn) {
       },
       [this] {
         EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), &Main());
-        EXPECT_TRUE(ToolkitProbe::IsEnabled(Main()));
+        EXPECT_TRUE(Main().Inspect().IsEnabled());
         EXPECT_EQ(Picture(1), "~1.bmp");
         ClickTile(9);
       },
@@ -126,12 +126,12 @@ TEST_F(MainWindowTest, AboutInTheMiddleOfATurnKeepsTheTurn) {
 TEST_F(MainWindowTest, EnterPressesTheInvisibleButtonUnlessAButtonHasTheFocusAndSpaceClicksATile) {
   PlayMain({
       [this] {
-        EXPECT_EQ(ToolkitProbe::Focused(Main()), 1);  // the panel
+        EXPECT_EQ(Main().Inspect().Focused(), 1);  // the panel
         ToolkitDriver::PressKey(Key::Enter);
       },
       [] { ToolkitDriver::PressKey(Key::Tab, true); },
       [this] {
-        EXPECT_EQ(ToolkitProbe::Focused(Main()), 26);
+        EXPECT_EQ(Main().Inspect().Focused(), 26);
         ToolkitDriver::PressKey(Key::Enter);
       },
       [this] {
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, EnterPressesTheInvisibleButtonUnlessAButtonHasTheFocusAnd
         for (int i = 0; i < 2; ++i) ToolkitDriver::PressKey(Key::Tab);  // round to 3, 4
       },
       [this] {
-        EXPECT_EQ(ToolkitProbe::Focused(Main()), 4);
+        EXPECT_EQ(Main().Inspect().Focused(), 4);
         ToolkitDriver::PressKey(Key::Enter);  // presses "abc/123 Tiles"
       },
       [this] {
@@ -167,14 +167,14 @@ TEST_F(MainWindowTest, FirstTabPutsTheFocusMarkOnAVisibleButton) {
   platform::Image before;
   PlayMain({
       [this, &before] {
-        before = ToolkitProbe::Presented(Main());
+        before = Main().Inspect().Presented();
         ToolkitDriver::PressKey(Key::Tab);
       },
       [this, &before] {
-        const int focus = ToolkitProbe::Focused(Main());
+        const int focus = Main().Inspect().Focused();
         EXPECT_EQ(focus, kInvisibleDefault + 1);  // "Color Tiles"
         const platform::Box box = Main().ControlBox(focus);
-        const platform::Image after = ToolkitProbe::Presented(Main());
+        const platform::Image after = Main().Inspect().Presented();
         ASSERT_EQ(after.width, before.width);
         ASSERT_GE(box.x, 0);
         ASSERT_GE(box.y, 0);
@@ -250,8 +250,8 @@ TEST_F(MainWindowTest, PointerIsTheGloveOverTilesOnly) {
   for (const Case& c : cases) {
     steps.push_back([this, c] { ToolkitDriver::MouseMove(Main(), c.x, c.y); });
     steps.push_back([this, c] {
-      EXPECT_EQ(ToolkitProbe::Hovered(Main()), c.hovered) << c.name;
-      EXPECT_EQ(ToolkitProbe::CursorName(Main(), c.hovered), c.cursor) << c.name;
+      EXPECT_EQ(Main().Inspect().Hovered(), c.hovered) << c.name;
+      EXPECT_EQ(Main().Inspect().CursorName(c.hovered), c.cursor) << c.name;
     });
   }
   steps.push_back([] { ToolkitDriver::PressKey(Key::Escape); });
@@ -273,18 +273,18 @@ TEST_F(MainWindowTest, HoverOnAFlatButtonRaisesItAndShowsItsTooltipAfterTheDelay
       ToolkitDriver::MouseMove(Main(), box.x + box.width / 2, box.y + box.height / 2);
     });
     steps.push_back([this, c] {
-      EXPECT_EQ(ToolkitProbe::Hovered(Main()), c.control);
-      EXPECT_EQ(ToolkitProbe::Tooltip(Main()), "") << "before the delay";
+      EXPECT_EQ(Main().Inspect().Hovered(), c.control);
+      EXPECT_EQ(Main().Inspect().Tooltip(), "") << "before the delay";
       const platform::Box box = Main().ControlBox(c.control);
       EXPECT_EQ(Main().Snapshot().At(box.x, box.y), platform::kHighlight) << c.control;
       ToolkitDriver::AdvanceClock(toolkit_, 1000);
     });
     steps.push_back([this, c] {
-      EXPECT_EQ(Trimmed(ToolkitProbe::Tooltip(Main())), c.tooltip);
+      EXPECT_EQ(Trimmed(Main().Inspect().Tooltip()), c.tooltip);
       ToolkitDriver::MouseMove(Main(), 150, 300);  // below the panel
     });
     steps.push_back([this, c] {
-      EXPECT_EQ(ToolkitProbe::Tooltip(Main()), "");
+      EXPECT_EQ(Main().Inspect().Tooltip(), "");
       const platform::Box box = Main().ControlBox(c.control);
       EXPECT_EQ(Main().Snapshot().At(box.x, box.y + box.height - 1), kWindowYellow) << c.control;
     });

@@ -8,7 +8,6 @@
 
 #include "MainWindowFixture.h"
 #include "platform/testing/ToolkitDriver.h"
-#include "platform/testing/ToolkitProbe.h"
 #include "ui/MainWindowDefinition.h"
 
 namespace tilebloom::ui {
@@ -17,7 +16,6 @@ namespace {
 using platform::ControlKind;
 using platform::testing::Key;
 using platform::testing::ToolkitDriver;
-using platform::testing::ToolkitProbe;
 
 constexpr auto kPanel = ControlKind::Panel;
 constexpr auto kButton = ControlKind::PushButton;
@@ -126,17 +124,17 @@ TEST(MainWindowDefinitionTest, WindowAttributes) {
 TEST_F(MainWindowTest, OpensAt303By309WithTheFirstDealFaceDown) {
   PlayMain({[this] {
     EXPECT_EQ(Main().ClientBox(), (platform::Box{0, 0, 303, 309}));
-    EXPECT_TRUE(ToolkitProbe::IsShown(Main()));
-    EXPECT_TRUE(ToolkitProbe::IsEnabled(Main()));
-    EXPECT_EQ(ToolkitProbe::Focused(Main()), 1);
+    EXPECT_TRUE(Main().Inspect().IsShown());
+    EXPECT_TRUE(Main().Inspect().IsEnabled());
+    EXPECT_EQ(Main().Inspect().Focused(), 1);
     EXPECT_EQ(services_.draws, 16);  // one deal
     EXPECT_EQ(Pictures(), AllBacks());
     EXPECT_EQ(Looks(), std::vector<Look>(16, Look::Off));
     for (int control = 3; control <= 26; ++control) {
-      EXPECT_TRUE(ToolkitProbe::HasPicture(Main(), control)) << control;
+      EXPECT_TRUE(Main().Inspect().HasPicture(control)) << control;
       const bool tile = IsTile(control);
-      EXPECT_EQ(ToolkitProbe::CursorName(Main(), control), tile ? "Glove.cur" : "") << control;
-      EXPECT_EQ(ToolkitProbe::CursorFound(Main(), control), tile) << control;
+      EXPECT_EQ(Main().Inspect().CursorName(control), tile ? "Glove.cur" : "") << control;
+      EXPECT_EQ(Main().Inspect().CursorFound(control), tile) << control;
     }
     // Tile k at x = 17 + 42 * column units: neighbours one unit apart, rows touching.
     const platform::Box first = Main().ControlBox(11);

@@ -32,7 +32,7 @@ void MainWindowTest::PlayMain(std::vector<Step> steps) {
 
 void MainWindowTest::ClickControl(int control) const { ClickCentre(Main(), control); }
 
-std::string MainWindowTest::Picture(int slot) const { return ToolkitProbe::PictureName(Main(), TileControl(slot)); }
+std::string MainWindowTest::Picture(int slot) const { return Main().Inspect().PictureName(TileControl(slot)); }
 
 std::vector<std::string> MainWindowTest::Pictures() const {
   std::vector<std::string> names;

@@ -44,7 +44,7 @@ class MainWindowPlayTest : public MainWindowTest {
       seen.box = ToolkitProbe::OpenMessageBox(toolkit_);
       seen.sounds = sounds_.Codes();
       seen.pictures = Pictures();
-      seen.main_enabled = ToolkitProbe::IsEnabled(Main());
+      seen.main_enabled = Main().Inspect().IsEnabled();
       answer();
     });
     return steps;
@@ -86,7 +86,7 @@ TEST_F(MainWindowPlayTest, WinningAndAnsweringYesDealsAgain) {
     EXPECT_EQ(services_.draws, 32);  // a second deal
     EXPECT_EQ(Pictures(), AllBacks());
     EXPECT_EQ(Looks(), std::vector<Look>(16, Look::Off));
-    EXPECT_TRUE(ToolkitProbe::IsEnabled(Main()));
+    EXPECT_TRUE(Main().Inspect().IsEnabled());
     ClickTile(3);  // the new game is of the same set and plays
   });
   steps.push_back([this] {

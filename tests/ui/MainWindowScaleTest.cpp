@@ -122,18 +122,17 @@ TEST_F(MainWindowScaleTest, ArrowKeysMoveTheFocusAcrossTheGridAndTheButtonRow) {
   toolkit_.Screen() = {.device_scale = 2};  // moves go by layout, whatever the scale
   std::vector<Step> steps;
   steps.push_back([this] {
-    EXPECT_FALSE(ToolkitProbe::FocusMarkShown(Main()));
+    EXPECT_FALSE(Main().Inspect().FocusMarkShown());
     // The first arrow, with no button or tile focused yet, lands where Tab would, mark and all.
     ToolkitDriver::PressKey(Key::Down);
     ToolkitDriver::Pump(toolkit_);
-    EXPECT_EQ(ToolkitProbe::Focused(Main()), 3);
-    EXPECT_TRUE(ToolkitProbe::FocusMarkShown(Main()));
+    EXPECT_EQ(Main().Inspect().Focused(), 3);
+    EXPECT_TRUE(Main().Inspect().FocusMarkShown());
     for (const ArrowMove& move : kArrowMoves) {
       Main().SetFocus(move.from);
       ToolkitDriver::PressKey(move.key);
       ToolkitDriver::Pump(toolkit_);
-      EXPECT_EQ(ToolkitProbe::Focused(Main()), move.to)
-          << "from " << move.from << " key " << static_cast<int>(move.key);
+      EXPECT_EQ(Main().Inspect().Focused(), move.to) << "from " << move.from << " key " << static_cast<int>(move.key);
     }
     // Space turns the focused tile; Tab keeps its order by number.
     Main().SetFocus(kFirstTile + 5);
@@ -144,7 +143,7 @@ TEST_F(MainWindowScaleTest, ArrowKeysMoveTheFocusAcrossTheGridAndTheButtonRow) {
     EXPECT_EQ(TileLook(6), Look::On);
     ToolkitDriver::PressKey(Key::Tab);
     ToolkitDriver::Pump(toolkit_);
-    EXPECT_EQ(ToolkitProbe::Focused(Main()), kFirstTile + 6);
+    EXPECT_EQ(Main().Inspect().Focused(), kFirstTile + 6);
     ToolkitDriver::PressKey(Key::Escape);
   });
   PlayMain(std::move(steps));
@@ -188,9 +187,9 @@ TEST_F(MainWindowScaleTest, FocusMarkInvertsThePixelsUnderItOnDarkAndLightTiles)
       // The first arrow key shows the mark; the focus on the panel hides it again.
       ToolkitDriver::PressKey(Key::Down);
       ToolkitDriver::Pump(toolkit_);
-      ASSERT_TRUE(ToolkitProbe::FocusMarkShown(Main()));
+      ASSERT_TRUE(Main().Inspect().FocusMarkShown());
       Main().SetFocus(1);
-      ASSERT_FALSE(ToolkitProbe::FocusMarkShown(Main()));
+      ASSERT_FALSE(Main().Inspect().FocusMarkShown());
       if (scale == 1) {
         EXPECT_EQ(RowHashes(Main().Snapshot()), ReferenceRows()) << "the frame without the mark";
       }
@@ -205,7 +204,7 @@ TEST_F(MainWindowScaleTest, FocusMarkInvertsThePixelsUnderItOnDarkAndLightTiles)
       std::vector<int> marked_pixels;
       for (const int tile : {kBackTile, kBlackTile, kYellowTile}) {
         Main().SetFocus(tile);
-        ASSERT_TRUE(ToolkitProbe::FocusMarkShown(Main()));
+        ASSERT_TRUE(Main().Inspect().FocusMarkShown());
         const platform::Image marked = Main().Snapshot();
         const platform::Box box = Main().ControlBox(tile);
         const auto [changed, outside, not_inverted] = CompareMarked(unmarked, marked, box, scale);

@@ -5,11 +5,7 @@
 
 #include <cctype>
 
-#include "platform/toolkit/SystemWindow.h"
 #include "platform/toolkit/ToolkitContext.h"
-#include "platform/toolkit/WindowInput.h"
-#include "platform/toolkit/WindowLayout.h"
-#include "platform/toolkit/WindowParts.h"
 
 namespace tilebloom::platform::testing {
 namespace {
@@ -29,7 +25,7 @@ Uint8 SdlButton(Button button) {
 void PushWindowEvent(const Window& window, Uint8 what) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
-  event.window.windowID = window.SystemId();
+  event.window.windowID = window.Inspect().SystemId();
   event.window.event = what;
   SDL_PushEvent(&event);
 }
@@ -74,14 +70,12 @@ SDL_Keycode CodeOf(Key key) {
 
 }  // namespace
 
-// Our own frame, in screen pixels.
-int ToolkitDriver::FrameOf(const Window& window) { return window.parts_->layout.Frame() * window.DeviceScale(); }
-
 void ToolkitDriver::PushButtonEvent(const Window& window, int x, int y, Button button, bool down) {
-  const int frame = FrameOf(window);
+  const WindowInspector inspector = window.Inspect();
+  const int frame = inspector.FramePixels();
   SDL_Event event{};
   event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  event.button.windowID = window.SystemId();
+  event.button.windowID = inspector.SystemId();
   event.button.button = SdlButton(button);
   event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.button.clicks = 1;
@@ -91,10 +85,11 @@ void ToolkitDriver::PushButtonEvent(const Window& window, int x, int y, Button b
 }
 
 void ToolkitDriver::MouseMove(const Window& window, int x, int y) {
-  const int frame = FrameOf(window);
+  const WindowInspector inspector = window.Inspect();
+  const int frame = inspector.FramePixels();
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
-  event.motion.windowID = window.SystemId();
+  event.motion.windowID = inspector.SystemId();
   event.motion.x = x + frame;
   event.motion.y = y + frame;
   SDL_PushEvent(&event);
@@ -118,7 +113,8 @@ void ToolkitDriver::Click(const Window& window, int x, int y, Button button) {
 void ToolkitDriver::MouseLeave(const Window& window) { PushWindowEvent(window, SDL_WINDOWEVENT_LEAVE); }
 
 void ToolkitDriver::Expose(const Window& window) {
-  SDL_Window* sdl = window.parts_->system.Handle();
+  // What the system does to a covered window's pixels, done here to the pixels the system keeps.
+  SDL_Window* sdl = SDL_GetWindowFromID(window.Inspect().SystemId());
   if (SDL_Surface* surface = sdl != nullptr ? SDL_GetWindowSurface(sdl) : nullptr) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   }
@@ -126,7 +122,7 @@ void ToolkitDriver::Expose(const Window& window) {
 }
 
 void ToolkitDriver::MoveWindow(const Window& window, int x, int y) {
-  if (SDL_Window* sdl = window.parts_->system.Handle()) SDL_SetWindowPosition(sdl, x, y);
+  if (SDL_Window* sdl = SDL_GetWindowFromID(window.Inspect().SystemId())) SDL_SetWindowPosition(sdl, x, y);
 }
 
 void ToolkitDriver::CloseFromWindowManager(const Window& window) { PushWindowEvent(window, SDL_WINDOWEVENT_CLOSE); }
@@ -152,7 +148,7 @@ void ToolkitDriver::Pump(ToolkitContext& toolkit) { toolkit.Pump().Pump(nullptr,
 
 std::optional<Event> ToolkitDriver::TakeEvent(Window& window) {
   Pump(window.Toolkit());
-  if (!window.HasEvent()) return std::nullopt;
+  if (!window.Inspect().HasEvent()) return std::nullopt;
   // Through WaitEvent, so the window's current event is set as the runner would see it.
   return window.WaitEvent();
 }

@@ -1,4 +1,5 @@
-// Test support: drives toolkit windows with injected input and a hand-moved clock.
+// Test support: drives toolkit windows with input injected where the system's own arrives, and a
+// hand-moved clock.
 #pragma once
 
 #include <cstdint>
@@ -46,7 +47,6 @@ class ToolkitDriver {
 
  private:
   static void PushButtonEvent(const Window& window, int x, int y, Button button, bool down);
-  static int FrameOf(const Window& window);
 };
 
 }  // namespace tilebloom::platform::testing

@@ -1,7 +1,7 @@
-// Test support: reads what a window's input state and the open message box are now.
+// Test support: reads what the toolkit as a whole holds now: the top window, the mouse capture and
+// the open message box. A window's own state is read through Window::Inspect.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,27 +23,7 @@ struct MessageBoxInfo {
 
 class ToolkitProbe {
  public:
-  static int Hovered(const Window& window);  // 0 for none
-  static int Pressed(const Window& window);  // push button or check control held down
-  static int Focused(const Window& window);
-  static bool FocusMarkShown(const Window& window);
-  static std::string Tooltip(const Window& window);  // empty while none is shown
-  static Box TooltipBox(const Window& window);       // on the screen; empty while none is shown
-  // The system window on the screen, our own frame included; empty while it does not exist.
-  static Box SystemBox(const Window& window);
-  // The pointer name chosen for a control, and whether it found a pointer (else the arrow).
-  static std::string CursorName(const Window& window, int control);
-  static bool CursorFound(const Window& window, int control);
-  static std::string PictureName(const Window& window, int control);
-  static bool HasPicture(const Window& window, int control);
-  static bool IsHidden(const Window& window, int control);
-  static bool IsEnabled(const Window& window);
-  static bool IsShown(const Window& window);
-  // The X window behind a window, 0 when it has none (not open, or not on X11).
-  static std::uint64_t X11Id(const Window& window);
-  // What the window last put on the screen, its client area only, in screen pixels; empty while
-  // it is not shown.
-  static Image Presented(const Window& window);
+  // The window that takes input now, null for none.
   static Window* TopWindow(const ToolkitContext& toolkit);
   // Whether the toolkit has asked the system to keep the mouse for a held press.
   static bool MouseCaptured(const ToolkitContext& toolkit);

@@ -8,7 +8,7 @@
 namespace tilebloom::platform {
 
 Window::Window(ToolkitContext& toolkit, const WindowDef& def, std::span<std::uint8_t> bound_bytes)
-    : parts_(std::make_unique<Parts>(toolkit, def, bound_bytes)) {}
+    : parts_(std::make_unique<WindowParts>(toolkit, def, bound_bytes)) {}
 
 Window::~Window() { Close(); }
 

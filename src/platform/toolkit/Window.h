@@ -9,13 +9,9 @@
 #include "platform/services/Image.h"
 #include "platform/toolkit/Box.h"
 #include "platform/toolkit/WindowDefinition.h"
+#include "platform/toolkit/WindowInspector.h"
 
 namespace tilebloom::platform {
-
-namespace testing {
-class ToolkitDriver;
-class ToolkitProbe;
-}  // namespace testing
 
 // Event numbers handed to a window's runner.
 enum EventNumber : int {
@@ -36,6 +32,7 @@ struct Event {
 enum class MouseButton { Left, Middle, Right };
 
 class ToolkitContext;
+struct WindowParts;
 
 class Window {
  public:
@@ -97,6 +94,8 @@ class Window {
   int DeviceScale() const;
   // What the canvas shows now, in screen pixels, for tests and benchmarks.
   Image Snapshot() const;
+  // What the pointer, the keys and the delays have done to the window, for tests.
+  WindowInspector Inspect() const { return WindowInspector(*parts_); }
 
   // The event pump's side: system input routed to this window, in the system window's
   // coordinates (our own frame included; points, where a compositor scales them), and the
@@ -128,17 +127,13 @@ class Window {
   bool LatchFlipWaits() const;
 
  private:
-  friend class testing::ToolkitDriver;  // test support reads the window's inner state
-  friend class testing::ToolkitProbe;
-
   // Paints what changed, in place in the system window's pixels where it can.
   void Paint() const;
   void Present();
   // A system window coordinate as a layout coordinate of the client area.
   int ToLayout(int system) const;
 
-  struct Parts;
-  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<WindowParts> parts_;
 };
 
 }  // namespace tilebloom::platform

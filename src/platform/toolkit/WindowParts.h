@@ -8,7 +8,7 @@
 #include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/SystemWindow.h"
 #include "platform/toolkit/ToolkitContext.h"
-#include "platform/toolkit/Window.h"
+#include "platform/toolkit/WindowDefinition.h"
 #include "platform/toolkit/WindowInput.h"
 #include "platform/toolkit/WindowLayout.h"
 #include "platform/toolkit/WindowPainting.h"
@@ -16,8 +16,8 @@
 
 namespace tilebloom::platform {
 
-struct Window::Parts {
-  Parts(ToolkitContext& context, const WindowDef& def, std::span<std::uint8_t> bound)
+struct WindowParts {
+  WindowParts(ToolkitContext& context, const WindowDef& def, std::span<std::uint8_t> bound)
       : toolkit(context),
         definition(def),
         layout(context, def),

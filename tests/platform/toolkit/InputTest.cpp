@@ -6,7 +6,6 @@
 #include "SampleWindows.h"
 #include "ToolkitFixture.h"
 #include "platform/testing/ToolkitDriver.h"
-#include "platform/testing/ToolkitProbe.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -14,7 +13,6 @@ namespace {
 using testing::Button;
 using testing::Key;
 using testing::ToolkitDriver;
-using testing::ToolkitProbe;
 
 class InputTest : public ToolkitTest {
  protected:
@@ -27,22 +25,22 @@ TEST_F(InputTest, HoverShowsTheTooltipAfterAStillPauseAndLeavingClearsIt) {
   const auto [x, y] = Centre(window_, 4);
   ToolkitDriver::MouseMove(window_, x, y);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Hovered(window_), 4);
-  EXPECT_EQ(ToolkitProbe::Tooltip(window_), "");
+  EXPECT_EQ(window_.Inspect().Hovered(), 4);
+  EXPECT_EQ(window_.Inspect().Tooltip(), "");
   ToolkitDriver::AdvanceClock(toolkit_, 300);
   ToolkitDriver::MouseMove(window_, x + 1, y);  // moving restarts the wait
   ToolkitDriver::Pump(toolkit_);
   ToolkitDriver::AdvanceClock(toolkit_, 300);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Tooltip(window_), "");
+  EXPECT_EQ(window_.Inspect().Tooltip(), "");
   ToolkitDriver::AdvanceClock(toolkit_, 250);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Tooltip(window_), "Button 4");
+  EXPECT_EQ(window_.Inspect().Tooltip(), "Button 4");
 
   ToolkitDriver::MouseLeave(window_);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Hovered(window_), 0);
-  EXPECT_EQ(ToolkitProbe::Tooltip(window_), "");
+  EXPECT_EQ(window_.Inspect().Hovered(), 0);
+  EXPECT_EQ(window_.Inspect().Tooltip(), "");
   EXPECT_TRUE(Drain(window_).empty());
 }
 
@@ -51,24 +49,24 @@ TEST_F(InputTest, APressShowsNoTooltipAndAButtonWithoutOneNeverDoes) {
   ToolkitDriver::MouseDown(window_, x, y);
   ToolkitDriver::AdvanceClock(toolkit_, 2000);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Tooltip(window_), "");
+  EXPECT_EQ(window_.Inspect().Tooltip(), "");
   ToolkitDriver::MouseUp(window_, x, y);
   const auto [tx, ty] = Centre(window_, 11);
   ToolkitDriver::MouseMove(window_, tx, ty);
   ToolkitDriver::AdvanceClock(toolkit_, 2000);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Tooltip(window_), "");
+  EXPECT_EQ(window_.Inspect().Tooltip(), "");
 }
 
 TEST_F(InputTest, ButtonReportsOnceOnReleaseInsideAndNothingWhenReleasedOutside) {
   const auto [x, y] = Centre(window_, 5);
   ToolkitDriver::MouseDown(window_, x, y);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Pressed(window_), 5);
+  EXPECT_EQ(window_.Inspect().Pressed(), 5);
   EXPECT_TRUE(Drain(window_).empty());  // nothing on the press itself
   ToolkitDriver::MouseMove(window_, x, y + 200);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Pressed(window_), 0);  // pressed look gone while off the button
+  EXPECT_EQ(window_.Inspect().Pressed(), 0);  // pressed look gone while off the button
   ToolkitDriver::MouseUp(window_, x, y + 200);
   EXPECT_TRUE(Drain(window_).empty());
 
@@ -121,23 +119,23 @@ TEST_F(InputTest, TabAndShiftTabWalkTheVisibleButtonsAndTilesInNumberOrderAndWra
   for (int i = 0; i < 25; ++i) {
     ToolkitDriver::PressKey(Key::Tab);
     ToolkitDriver::Pump(toolkit_);
-    forward.push_back(ToolkitProbe::Focused(window_));
+    forward.push_back(window_.Inspect().Focused());
   }
   std::vector<int> expected;
   for (int n = 3; n <= 26; ++n) expected.push_back(n);
   expected.push_back(3);  // wraps past the panel and the button outside the window
   EXPECT_EQ(forward, expected);
-  EXPECT_TRUE(ToolkitProbe::FocusMarkShown(window_));
+  EXPECT_TRUE(window_.Inspect().FocusMarkShown());
 
   ToolkitDriver::PressKey(Key::Tab, true);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Focused(window_), 26);
+  EXPECT_EQ(window_.Inspect().Focused(), 26);
   window_.SetHidden(26, true);
   window_.SetFocus(4);
   ToolkitDriver::PressKey(Key::Tab, true);
   ToolkitDriver::PressKey(Key::Tab, true);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Focused(window_), 25);  // 3, then wrap, skipping 2 and the hidden 26
+  EXPECT_EQ(window_.Inspect().Focused(), 25);  // 3, then wrap, skipping 2 and the hidden 26
   EXPECT_TRUE(Drain(window_).empty());
 }
 
@@ -194,10 +192,10 @@ TEST_F(InputTest, AHeldKeyRepeatsOnlyWhereItMovesTheFocus) {
   EXPECT_EQ(events[0].control, 2);  // the default button
   ToolkitDriver::HoldKey(Key::Tab, 3);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Focused(window_), 15);
+  EXPECT_EQ(window_.Inspect().Focused(), 15);
   ToolkitDriver::HoldKey(Key::Right, 2);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Focused(window_), 18);
+  EXPECT_EQ(window_.Inspect().Focused(), 18);
   EXPECT_TRUE(Drain(window_).empty());
 }
 
@@ -217,7 +215,7 @@ TEST_F(InputTest, RegionReportsPressOfAnyButtonAndTheReleaseEvenOffTheArea) {
   window_.SetMouseReporting(100, true);
   const Box area{8, 60, 12, 12};  // on the panel, left of the tiles
   window_.SetControlBox(100, area);
-  EXPECT_TRUE(ToolkitProbe::IsHidden(window_, 100));  // hidden until the program shows it
+  EXPECT_TRUE(window_.Inspect().IsHidden(100));  // hidden until the program shows it
   ToolkitDriver::Click(window_, 12, 64);
   EXPECT_TRUE(Drain(window_).empty());
   window_.SetHidden(100, false);
@@ -239,30 +237,30 @@ TEST_F(InputTest, RegionReportsPressOfAnyButtonAndTheReleaseEvenOffTheArea) {
 }
 
 TEST_F(InputTest, CursorFollowsTheControlUnderThePointer) {
-  EXPECT_EQ(ToolkitProbe::CursorName(window_, 11), "pointer.cur");
-  EXPECT_TRUE(ToolkitProbe::CursorFound(window_, 11));
-  EXPECT_EQ(ToolkitProbe::CursorName(window_, 3), "");
-  EXPECT_FALSE(ToolkitProbe::CursorFound(window_, 3));
+  EXPECT_EQ(window_.Inspect().CursorName(11), "pointer.cur");
+  EXPECT_TRUE(window_.Inspect().CursorFound(11));
+  EXPECT_EQ(window_.Inspect().CursorName(3), "");
+  EXPECT_FALSE(window_.Inspect().CursorFound(3));
   window_.SetCursor(1, "missing.cur");
-  EXPECT_EQ(ToolkitProbe::CursorName(window_, 1), "missing.cur");
-  EXPECT_FALSE(ToolkitProbe::CursorFound(window_, 1));  // the arrow stands in
+  EXPECT_EQ(window_.Inspect().CursorName(1), "missing.cur");
+  EXPECT_FALSE(window_.Inspect().CursorFound(1));  // the arrow stands in
   window_.CreateRegion(100);
   window_.SetCursor(100, "~hand.cur");
-  EXPECT_TRUE(ToolkitProbe::CursorFound(window_, 100));
+  EXPECT_TRUE(window_.Inspect().CursorFound(100));
 
   const auto [x, y] = Centre(window_, 20);
   ToolkitDriver::MouseMove(window_, x, y);
   ToolkitDriver::Pump(toolkit_);
-  EXPECT_EQ(ToolkitProbe::Hovered(window_), 20);  // the tile, not the panel under it
+  EXPECT_EQ(window_.Inspect().Hovered(), 20);  // the tile, not the panel under it
 }
 
 TEST_F(InputTest, SetPictureLooksTheNameUpAsARunTimeName) {
   Pictures().looked_up.clear();
   window_.SetPicture(11, "~m1.bmp");
-  EXPECT_EQ(ToolkitProbe::PictureName(window_, 11), "~m1.bmp");
-  EXPECT_TRUE(ToolkitProbe::HasPicture(window_, 11));
+  EXPECT_EQ(window_.Inspect().PictureName(11), "~m1.bmp");
+  EXPECT_TRUE(window_.Inspect().HasPicture(11));
   window_.SetPicture(11, "missing.bmp");
-  EXPECT_FALSE(ToolkitProbe::HasPicture(window_, 11));
+  EXPECT_FALSE(window_.Inspect().HasPicture(11));
   EXPECT_EQ(Pictures().looked_up, (std::vector<std::string>{"~m1.bmp", "missing.bmp"}));
 }
 

@@ -6,7 +6,6 @@
 #include "SampleWindows.h"
 #include "ToolkitFixture.h"
 #include "platform/testing/ToolkitDriver.h"
-#include "platform/testing/ToolkitProbe.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -14,7 +13,6 @@ namespace {
 using testing::Key;
 using testing::MemoryPictureSource;
 using testing::ToolkitDriver;
-using testing::ToolkitProbe;
 
 constexpr std::uint32_t kYellow = 0xFFFF80;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -150,12 +148,12 @@ TEST_F(LooksTest, NewPictureAtTheAddressOfAFreedOneIsShown) {
   const auto [x, y] = Centre(window_, 16);
   window_.SetPictureImage(16, solid(0x0000FF));
   window_.Redisplay();
-  ASSERT_EQ(PixelAt(ToolkitProbe::Presented(window_), x, y), 0x0000FFu);
+  ASSERT_EQ(PixelAt(window_.Inspect().Presented(), x, y), 0x0000FFu);
 
   window_.SetPictureImage(16, nullptr);          // the blue picture's last owner lets go
   window_.SetPictureImage(16, solid(0x00FF00));  // the allocator hands out a freed block of that size first
   window_.Redisplay();
-  EXPECT_EQ(PixelAt(ToolkitProbe::Presented(window_), x, y), 0x00FF00u);
+  EXPECT_EQ(PixelAt(window_.Inspect().Presented(), x, y), 0x00FF00u);
 }
 
 TEST_F(ToolkitTest, TextIsDrawnOnTheBackgroundWithoutABoxOfItsOwn) {

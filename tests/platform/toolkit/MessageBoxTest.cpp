@@ -224,7 +224,7 @@ TEST_F(ToolkitTest, BoxTooLargeForTheScreenIsCutToFitWithItsButtonsOnIt) {
     std::vector<Box> buttons;
     Script({[&] {
       seen = ToolkitProbe::OpenMessageBox(toolkit_);
-      system = ToolkitProbe::SystemBox(*seen->window);
+      system = seen->window->Inspect().SystemBox();
       client = seen->window->ClientBox();
       buttons = {seen->window->ControlBox(2), seen->window->ControlBox(3)};
       seen->window = nullptr;

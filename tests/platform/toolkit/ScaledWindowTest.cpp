@@ -63,7 +63,7 @@ TEST_P(ScaledWindowTest, WindowIsTheScaleOneWindowWithEveryPixelABlock) {
   EXPECT_EQ(window.DeviceScale(), n);
   EXPECT_EQ(window.ClientBox(), (Box{0, 0, 303, 309}));  // layout pixels stay those of scale 1
   EXPECT_EQ(window.ControlBox(kTile), Board(toolkit_, 1).window.ControlBox(kTile));
-  const Box system = ToolkitProbe::SystemBox(window);
+  const Box system = window.Inspect().SystemBox();
   EXPECT_EQ(system.width, 303 * n);
   EXPECT_EQ(system.height, 309 * n);
 
@@ -79,7 +79,7 @@ TEST_P(ScaledWindowTest, WindowIsTheScaleOneWindowWithEveryPixelABlock) {
     }
   }
   EXPECT_EQ(differing, 0);
-  EXPECT_EQ(ToolkitProbe::Presented(window).pixels, large.pixels);
+  EXPECT_EQ(window.Inspect().Presented().pixels, large.pixels);
 
   // The picture, centred in the tile and pressed in by one layout pixel, in device pixels.
   const Box tile = window.ControlBox(kTile);
@@ -132,7 +132,7 @@ TEST_P(ScaledWindowTest, ClicksInAFramelessWindowHitByWholeBlocksInsideTheScaled
   Window card(toolkit_, tilebloom::testing::SampleWindows::Card());
   OpenAndSettle(card);
   ASSERT_EQ(card.DeviceScale(), n);
-  const Box system = ToolkitProbe::SystemBox(card);
+  const Box system = card.Inspect().SystemBox();
   const Box client = card.ClientBox();
   // The frame: the system window is the client area plus it on every side, all of it scaled.
   const int frame = (system.width - client.width * n) / 2;
@@ -174,7 +174,7 @@ TEST_F(ToolkitTest, WindowLowersItsScaleUntilItFitsTheUsableArea) {
     Window window(toolkit_, tilebloom::testing::SampleWindows::Board(), latches);
     OpenAndSettle(window);
     EXPECT_EQ(window.DeviceScale(), c.expected) << c.desktop_scale << " on " << c.usable.width;
-    const Box system = ToolkitProbe::SystemBox(window);
+    const Box system = window.Inspect().SystemBox();
     EXPECT_EQ(system.width, 303 * c.expected);
     if (c.usable.width > 0) {
       EXPECT_LE(system.width, c.usable.width);
@@ -188,7 +188,7 @@ TEST_P(ScaledWindowTest, TooltipStaysOnTheScreenNearItsEdge) {
   const int n = GetParam();
   Board board(toolkit_, n);
   Window& window = board.window;
-  const Box system = ToolkitProbe::SystemBox(window);
+  const Box system = window.Inspect().SystemBox();
   // Against the dummy screen's right edge, and its bottom while the window is not taller.
   ToolkitDriver::MoveWindow(window, 1024 - system.width, std::max(0, 768 - system.height));
   const auto [x, y] = Centre(window, kButton);
@@ -196,9 +196,9 @@ TEST_P(ScaledWindowTest, TooltipStaysOnTheScreenNearItsEdge) {
   ToolkitDriver::Pump(toolkit_);
   ToolkitDriver::AdvanceClock(toolkit_, 600);
   ToolkitDriver::Pump(toolkit_);
-  ASSERT_EQ(ToolkitProbe::Tooltip(window), "Button 9");
-  const Box tip = ToolkitProbe::TooltipBox(window);
-  const Box placed = ToolkitProbe::SystemBox(window);
+  ASSERT_EQ(window.Inspect().Tooltip(), "Button 9");
+  const Box tip = window.Inspect().TooltipBox();
+  const Box placed = window.Inspect().SystemBox();
   EXPECT_LT(tip.x, placed.x + x) << "not moved inwards";
   EXPECT_EQ(tip.x + tip.width, 1024);
   EXPECT_LE(tip.y + tip.height, 768);
@@ -287,12 +287,12 @@ TEST_F(ScaledTextTest, MessageBoxAtScaleTwoAndItsButtonsUnderLeftAndRight) {
   Script({[&] {
             Window& box = *ToolkitProbe::OpenMessageBox(toolkit_)->window;
             client = box.ClientBox();
-            system = ToolkitProbe::SystemBox(box);
-            focus.push_back(ToolkitProbe::Focused(box));
+            system = box.Inspect().SystemBox();
+            focus.push_back(box.Inspect().Focused());
             for (const Key key : {Key::Right, Key::Right, Key::Left, Key::Left}) {
               ToolkitDriver::PressKey(key);
               ToolkitDriver::Pump(toolkit_);
-              focus.push_back(ToolkitProbe::Focused(box));
+              focus.push_back(box.Inspect().Focused());
             }
             ToolkitDriver::PressKey(Key::Right);
           },

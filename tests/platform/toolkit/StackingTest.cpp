@@ -28,14 +28,14 @@ TEST_F(StackingTest, SecondWindowDisablesTheFirstUntilItCloses) {
   const auto [bx, by] = Centre(board_, 4);
   ToolkitDriver::MouseMove(board_, bx, by);
   ToolkitDriver::Pump(toolkit_);
-  ASSERT_EQ(ToolkitProbe::Hovered(board_), 4);
+  ASSERT_EQ(board_.Inspect().Hovered(), 4);
   {
     Window info(toolkit_, tilebloom::testing::SampleWindows::Card());
     OpenAndSettle(info);
     EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), &info);
-    EXPECT_FALSE(ToolkitProbe::IsEnabled(board_));
-    EXPECT_TRUE(ToolkitProbe::IsEnabled(info));
-    EXPECT_EQ(ToolkitProbe::Hovered(board_), 0);  // the hover border goes with the input
+    EXPECT_FALSE(board_.Inspect().IsEnabled());
+    EXPECT_TRUE(info.Inspect().IsEnabled());
+    EXPECT_EQ(board_.Inspect().Hovered(), 0);  // the hover border goes with the input
 
     ToolkitDriver::Click(board_, tx, ty);
     ToolkitDriver::CloseFromWindowManager(board_);
@@ -50,7 +50,7 @@ TEST_F(StackingTest, SecondWindowDisablesTheFirstUntilItCloses) {
     EXPECT_FALSE(info.IsOpen());
   }
   EXPECT_TRUE(Drain(board_).empty());
-  EXPECT_TRUE(ToolkitProbe::IsEnabled(board_));
+  EXPECT_TRUE(board_.Inspect().IsEnabled());
   ToolkitDriver::Click(board_, tx, ty);
   const std::vector<Event> events = Drain(board_);
   ASSERT_EQ(events.size(), 1u);
@@ -96,9 +96,9 @@ TEST_F(StackingTest, DisabledWindowStillRepaintsWhenExposed) {
   ASSERT_EQ(PixelAt(drawn, tile.x, tile.y), 0x808080u);  // the latched tile's sunken edge
 
   ToolkitDriver::Expose(board_);
-  ASSERT_EQ(PixelAt(ToolkitProbe::Presented(board_), tile.x, tile.y), 0u);  // the old picture is gone
+  ASSERT_EQ(PixelAt(board_.Inspect().Presented(), tile.x, tile.y), 0u);  // the old picture is gone
   ToolkitDriver::Pump(toolkit_);
-  const Image shown = ToolkitProbe::Presented(board_);
+  const Image shown = board_.Inspect().Presented();
   ASSERT_EQ(shown.width, drawn.width);
   ASSERT_EQ(shown.height, drawn.height);
   EXPECT_TRUE(shown.pixels == drawn.pixels) << "the uncovered window shows something else than it drew";
@@ -110,7 +110,7 @@ TEST_F(StackingTest, MessageBoxIgnoresInputToTheWindowBehindIt) {
   bool saw_disabled = false;
   Script({
       [&, tx = tx, ty = ty] {
-        saw_disabled = !ToolkitProbe::IsEnabled(board_);
+        saw_disabled = !board_.Inspect().IsEnabled();
         ToolkitDriver::Click(board_, tx, ty);
         ToolkitDriver::PressKey(Key::Tab);
       },
@@ -122,7 +122,7 @@ TEST_F(StackingTest, MessageBoxIgnoresInputToTheWindowBehindIt) {
   EXPECT_TRUE(saw_disabled);
   EXPECT_EQ(latches_[1], 0);
   EXPECT_TRUE(Drain(board_).empty());
-  EXPECT_TRUE(ToolkitProbe::IsEnabled(board_));
+  EXPECT_TRUE(board_.Inspect().IsEnabled());
   EXPECT_EQ(ToolkitProbe::TopWindow(toolkit_), &board_);
 
   ToolkitDriver::Click(board_, tx, ty);
@@ -153,7 +153,7 @@ TEST_F(StackingTest, NestedLoopRunsInsideTheCallersLoop) {
     info.AfterEvent();
   }
   EXPECT_EQ(seen, (std::vector<int>{kOpenWindow, kCloseWindow}));
-  EXPECT_TRUE(ToolkitProbe::IsEnabled(board_));
+  EXPECT_TRUE(board_.Inspect().IsEnabled());
 }
 
 }  // namespace

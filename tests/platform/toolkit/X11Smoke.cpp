@@ -10,7 +10,6 @@
 #include "SampleWindows.h"
 #include "platform/testing/MemoryPictureSource.h"
 #include "platform/testing/ToolkitDriver.h"
-#include "platform/testing/ToolkitProbe.h"
 #include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/Toolkit.h"
 #include "platform/toolkit/ToolkitContext.h"
@@ -52,7 +51,7 @@ void SmokeTest(ToolkitContext& toolkit, int argc, char** argv) {
   latches[5] = 1;
   board.Redisplay();
 
-  const std::string id = std::to_string(testing::ToolkitProbe::X11Id(board));
+  const std::string id = std::to_string(board.Inspect().X11Id());
   const std::string info = Run("xwininfo -id " + id);
   Check(Field(info, "Width: ") == 303 && Field(info, "Height: ") == 309,
         "X window is 303 x 309 (" + std::to_string(Field(info, "Width: ")) + " x " +
