@@ -3,16 +3,20 @@
 
 #include <cstddef>
 
+#include "platform/toolkit/PumpedWindow.h"
 #include "platform/toolkit/ToolkitContext.h"
 
 namespace tilebloom::platform::testing {
 
-Window* ToolkitProbe::TopWindow(const ToolkitContext& toolkit) { return toolkit.Pump().Top(); }
+Window* ToolkitProbe::TopWindow(const ToolkitContext& toolkit) {
+  PumpedWindow* top = toolkit.Pump().Top();
+  return top != nullptr ? &top->RunnerFace() : nullptr;
+}
 
 bool ToolkitProbe::MouseCaptured(const ToolkitContext& toolkit) { return toolkit.MouseCaptured(); }
 
 std::optional<MessageBoxInfo> ToolkitProbe::OpenMessageBox(const ToolkitContext& toolkit) {
-  Window* top = toolkit.Pump().Top();
+  Window* top = TopWindow(toolkit);
   if (top == nullptr) return std::nullopt;
   // A message box is the window ShowMessageBox builds: its icon first, then its buttons, then
   // its lines. No window of the program's own starts that way.

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/toolkit/Window.h"
+#include "platform/toolkit/PumpedWindow.h"
 
 namespace tilebloom::platform {
 namespace {
@@ -23,17 +23,17 @@ bool MovesFocus(SDL_Keycode key) {
 
 }  // namespace
 
-Window* EventPump::ById(std::uint32_t id) const {
-  for (Window* window : windows_) {
+PumpedWindow* EventPump::ById(std::uint32_t id) const {
+  for (PumpedWindow* window : windows_) {
     if (window->SystemId() == id) return window;
   }
   return nullptr;
 }
 
 void EventPump::RouteWindowEvent(const SDL_WindowEvent& event) {
-  Window* window = ById(event.windowID);
+  PumpedWindow* window = ById(event.windowID);
   if (window == nullptr) return;
-  Window* top = Top();
+  PumpedWindow* top = Top();
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
       window->OnExposed();
@@ -60,26 +60,26 @@ void EventPump::RouteWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void EventPump::Route(const SDL_Event& event) {
-  Window* top = Top();
+  PumpedWindow* top = Top();
   switch (event.type) {
     case SDL_WINDOWEVENT:
       RouteWindowEvent(event.window);
       break;
     case SDL_MOUSEMOTION:
-      if (Window* window = ById(event.motion.windowID); window != nullptr && window == top) {
+      if (PumpedWindow* window = ById(event.motion.windowID); window != nullptr && window == top) {
         window->OnMouseMotion(event.motion.x, event.motion.y);
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (Window* window = ById(event.button.windowID); window != nullptr && window == top) {
+      if (PumpedWindow* window = ById(event.button.windowID); window != nullptr && window == top) {
         window->OnMouseButton(event.button.x, event.button.y, ButtonOf(event.button.button),
                               event.type == SDL_MOUSEBUTTONDOWN);
       }
       break;
     case SDL_QUIT:
       // Every window's loop takes the close down in turn, the top one first.
-      for (Window* window : windows_) window->OnEndProgram();
+      for (PumpedWindow* window : windows_) window->OnEndProgram();
       break;
     case SDL_KEYDOWN:
       // Keys belong to the top window whatever window the system says has the focus.
@@ -96,7 +96,7 @@ void EventPump::Route(const SDL_Event& event) {
 // Runs every window's delays; the result is the wait until the next one, -1 for none.
 int EventPump::RunTimers() {
   int next = -1;
-  for (Window* window : windows_) {
+  for (PumpedWindow* window : windows_) {
     const int wait = window->RunTimers();
     if (wait >= 0 && (next < 0 || wait < next)) next = wait;
   }
@@ -104,7 +104,7 @@ int EventPump::RunTimers() {
 }
 
 void EventPump::RepaintAll() {
-  for (Window* window : windows_) {
+  for (PumpedWindow* window : windows_) {
     // A released check control keeps its pressed look until its click is handled and the latch
     // flips, rather than showing its old state for a moment in between.
     if (window->IsShown() && !window->LatchFlipWaits()) window->RepaintIfDirty();
@@ -121,25 +121,25 @@ int EventPump::DrainPending() {
   return count;
 }
 
-void EventPump::Register(Window* window) {
-  if (Window* below = Top()) below->OnCovered();
+void EventPump::Register(PumpedWindow* window) {
+  if (PumpedWindow* below = Top()) below->OnCovered();
   windows_.push_back(window);
 }
 
-void EventPump::Unregister(Window* window) {
+void EventPump::Unregister(PumpedWindow* window) {
   windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
-  if (Window* top = Top()) top->OnUncovered();
+  if (PumpedWindow* top = Top()) top->OnUncovered();
 }
 
 void EventPump::ActivateTop() const {
-  Window* top = Top();
+  PumpedWindow* top = Top();
   if (top == nullptr || !top->IsShown()) return;
   // Without a window manager nobody else hands the keyboard focus back once the window that
   // had it is gone.
   top->Raise(true);
 }
 
-void EventPump::Pump(Window* waiter, bool block) {
+void EventPump::Pump(PumpedWindow* waiter, bool block) {
   DrainPending();
   int next_timer = RunTimers();
   RepaintAll();

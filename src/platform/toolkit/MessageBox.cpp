@@ -13,6 +13,7 @@
 #include "platform/toolkit/InformationIcon.h"
 #include "platform/toolkit/MessageBoxFit.h"
 #include "platform/toolkit/PictureSource.h"
+#include "platform/toolkit/PumpedWindow.h"
 #include "platform/toolkit/TextWrap.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/Window.h"
@@ -50,7 +51,7 @@ std::shared_ptr<const Image> IconPicture(const ToolkitContext& toolkit, std::str
 // The room on the display the box opens on: the one that holds the window below it, which may be
 // smaller than the primary display.
 PixelSize ScreenRoom(const ToolkitContext& toolkit) {
-  const Window* below = toolkit.Pump().Top();
+  const PumpedWindow* below = toolkit.Pump().Top();
   SDL_Window* owner = below != nullptr ? SDL_GetWindowFromID(below->SystemId()) : nullptr;
   return RoomOn(DisplayOf(owner), toolkit.Screen().usable);
 }

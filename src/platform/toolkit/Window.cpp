@@ -1,4 +1,4 @@
-// The window class the runner drives: its operations, over the rooms that hold its state.
+// The window class the runner drives and the event pump feeds: its operations, over the rooms that hold its state.
 #include "platform/toolkit/Window.h"
 
 #include "platform/toolkit/EventPump.h"
@@ -18,9 +18,9 @@ void Window::Open() {
   const int scale = parts_->layout.DeviceScale();
   const int width = (parts_->layout.ClientWidth() + 2 * frame) * scale;
   const int height = (parts_->layout.ClientHeight() + 2 * frame) * scale;
-  const Window* below = parts_->toolkit.Pump().Top();
+  PumpedWindow* below = parts_->toolkit.Pump().Top();
   const std::string* caption = parts_->definition.caption ? &*parts_->definition.caption : nullptr;
-  const SystemWindow* owner = below != nullptr ? &below->parts_->system : nullptr;
+  const SystemWindow* owner = below != nullptr ? &below->RunnerFace().parts_->system : nullptr;
   if (!parts_->system.Create(caption, parts_->definition.name, width, height, owner, parts_->toolkit.Pictures())) {
     return;
   }
@@ -173,8 +173,6 @@ Image Window::Snapshot() const {
 int Window::DeviceScale() const { return parts_->layout.DeviceScale(); }
 
 std::uint32_t Window::SystemId() const { return parts_->system.Id(); }
-
-bool Window::TakesInput() const { return parts_->input.TakesInput(); }
 
 bool Window::IsShown() const { return parts_->system.Shown(); }
 

@@ -1,4 +1,5 @@
-// A window of the toolkit, built from a definition: the one face the rest of the program sees.
+// A window of the toolkit, built from a definition. The program sees one face of it, what a
+// window's runner uses; only the event pump reaches the other (PumpedWindow).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "platform/services/Image.h"
 #include "platform/toolkit/Box.h"
+#include "platform/toolkit/PumpedWindow.h"
 #include "platform/toolkit/WindowDefinition.h"
 #include "platform/toolkit/WindowInspector.h"
 
@@ -29,12 +31,10 @@ struct Event {
   int control = 0;  // 0 when the event concerns the window as a whole
 };
 
-enum class MouseButton { Left, Middle, Right };
-
 class ToolkitContext;
 struct WindowParts;
 
-class Window {
+class Window final : private PumpedWindow {
  public:
   // Builds the window in the program's toolkit context, which outlives it; bound controls read
   // and write `bound_bytes[def.binding]`. Nothing is on the screen until the window is opened
@@ -47,7 +47,7 @@ class Window {
   // Creates the system window in front of the program's other windows, which take
   // no input until this one closes.
   void Open();
-  bool IsOpen() const;
+  bool IsOpen() const override;
   void Close();
 
   // Waits for the next event for the runner; the low-level input (hover, pressed looks,
@@ -97,36 +97,28 @@ class Window {
   // What the pointer, the keys and the delays have done to the window, for tests.
   WindowInspector Inspect() const { return WindowInspector(*parts_); }
 
-  // The event pump's side: system input routed to this window, in the system window's
-  // coordinates (our own frame included; points, where a compositor scales them), and the
-  // pump's questions.
-  std::uint32_t SystemId() const;
-  // Whether the window is the top one, the only one that takes input.
-  bool TakesInput() const;
-  bool IsShown() const;
-  bool HasEvent() const;
-  void OnMouseMotion(int x, int y);
-  void OnMouseButton(int x, int y, MouseButton button, bool down);
-  void OnMouseLeave();
-  void OnKey(int key, bool shift);
-  void OnCloseRequest();
-  void OnEndProgram();
-  void OnExposed();
-  void OnSized();
-  void OnFocusGained();
-  // Another window opened over this one, or the one over it closed.
-  void OnCovered();
-  void OnUncovered();
-  // Brings the window to the front; with `keyboard`, with the keyboard focus.
-  void Raise(bool keyboard);
-  // Runs due delays (tooltips); returns the milliseconds until the next one, or -1 for none.
-  int RunTimers();
-  // Paints and presents when something changed since the last paint.
-  void RepaintIfDirty();
-  // Whether a check control's click waits in the queue to flip its latch.
-  bool LatchFlipWaits() const;
-
  private:
+  // The event pump's face: what it feeds the window and asks it.
+  Window& RunnerFace() override { return *this; }
+  std::uint32_t SystemId() const override;
+  bool IsShown() const override;
+  bool HasEvent() const override;
+  void OnMouseMotion(int x, int y) override;
+  void OnMouseButton(int x, int y, MouseButton button, bool down) override;
+  void OnMouseLeave() override;
+  void OnKey(int key, bool shift) override;
+  void OnCloseRequest() override;
+  void OnEndProgram() override;
+  void OnExposed() override;
+  void OnSized() override;
+  void OnFocusGained() override;
+  void OnCovered() override;
+  void OnUncovered() override;
+  void Raise(bool keyboard) override;
+  int RunTimers() override;
+  void RepaintIfDirty() override;
+  bool LatchFlipWaits() const override;
+
   // Paints what changed, in place in the system window's pixels where it can.
   void Paint() const;
   void Present();
