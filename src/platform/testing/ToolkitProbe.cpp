@@ -3,15 +3,11 @@
 
 #include <cstddef>
 
-#include "platform/toolkit/PumpedWindow.h"
 #include "platform/toolkit/ToolkitContext.h"
 
 namespace tilebloom::platform::testing {
 
-Window* ToolkitProbe::TopWindow(const ToolkitContext& toolkit) {
-  PumpedWindow* top = toolkit.Pump().Top();
-  return top != nullptr ? &top->RunnerFace() : nullptr;
-}
+Window* ToolkitProbe::TopWindow(const ToolkitContext& toolkit) { return toolkit.Pump().Top(); }
 
 bool ToolkitProbe::MouseCaptured(const ToolkitContext& toolkit) { return toolkit.MouseCaptured(); }
 

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/toolkit/PumpedWindow.h"
-
 namespace tilebloom::platform {
 namespace {
 
@@ -33,7 +31,7 @@ PumpedWindow* EventPump::ById(std::uint32_t id) const {
 void EventPump::RouteWindowEvent(const SDL_WindowEvent& event) {
   PumpedWindow* window = ById(event.windowID);
   if (window == nullptr) return;
-  PumpedWindow* top = Top();
+  PumpedWindow* top = TopPumped();
   switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
       window->OnExposed();
@@ -60,7 +58,7 @@ void EventPump::RouteWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void EventPump::Route(const SDL_Event& event) {
-  PumpedWindow* top = Top();
+  PumpedWindow* top = TopPumped();
   switch (event.type) {
     case SDL_WINDOWEVENT:
       RouteWindowEvent(event.window);
@@ -122,17 +120,17 @@ int EventPump::DrainPending() {
 }
 
 void EventPump::Register(PumpedWindow* window) {
-  if (PumpedWindow* below = Top()) below->OnCovered();
+  if (PumpedWindow* below = TopPumped()) below->OnCovered();
   windows_.push_back(window);
 }
 
 void EventPump::Unregister(PumpedWindow* window) {
   windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
-  if (PumpedWindow* top = Top()) top->OnUncovered();
+  if (PumpedWindow* top = TopPumped()) top->OnUncovered();
 }
 
 void EventPump::ActivateTop() const {
-  PumpedWindow* top = Top();
+  PumpedWindow* top = TopPumped();
   if (top == nullptr || !top->IsShown()) return;
   // Without a window manager nobody else hands the keyboard focus back once the window that
   // had it is gone.

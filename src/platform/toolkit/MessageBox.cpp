@@ -13,7 +13,6 @@
 #include "platform/toolkit/InformationIcon.h"
 #include "platform/toolkit/MessageBoxFit.h"
 #include "platform/toolkit/PictureSource.h"
-#include "platform/toolkit/PumpedWindow.h"
 #include "platform/toolkit/TextWrap.h"
 #include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/Window.h"
@@ -51,8 +50,8 @@ std::shared_ptr<const Image> IconPicture(const ToolkitContext& toolkit, std::str
 // The room on the display the box opens on: the one that holds the window below it, which may be
 // smaller than the primary display.
 PixelSize ScreenRoom(const ToolkitContext& toolkit) {
-  const PumpedWindow* below = toolkit.Pump().Top();
-  SDL_Window* owner = below != nullptr ? SDL_GetWindowFromID(below->SystemId()) : nullptr;
+  const Window* below = toolkit.Pump().Top();
+  SDL_Window* owner = below != nullptr ? SDL_GetWindowFromID(below->Inspect().SystemId()) : nullptr;
   return RoomOn(DisplayOf(owner), toolkit.Screen().usable);
 }
 

@@ -18,9 +18,9 @@ void Window::Open() {
   const int scale = parts_->layout.DeviceScale();
   const int width = (parts_->layout.ClientWidth() + 2 * frame) * scale;
   const int height = (parts_->layout.ClientHeight() + 2 * frame) * scale;
-  PumpedWindow* below = parts_->toolkit.Pump().Top();
+  const Window* below = parts_->toolkit.Pump().Top();
   const std::string* caption = parts_->definition.caption ? &*parts_->definition.caption : nullptr;
-  const SystemWindow* owner = below != nullptr ? &below->RunnerFace().parts_->system : nullptr;
+  const SystemWindow* owner = below != nullptr ? &below->parts_->system : nullptr;
   if (!parts_->system.Create(caption, parts_->definition.name, width, height, owner, parts_->toolkit.Pictures())) {
     return;
   }

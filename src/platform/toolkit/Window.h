@@ -9,7 +9,7 @@
 
 #include "platform/services/Image.h"
 #include "platform/toolkit/Box.h"
-#include "platform/toolkit/PumpedWindow.h"
+#include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/WindowDefinition.h"
 #include "platform/toolkit/WindowInspector.h"
 

@@ -1,5 +1,6 @@
 // A read-only view of a window's inner state, for tests and benchmarks: what the pointer, the keys
-// and the delays have done to it, and what it put on the screen.
+// and the delays have done to it, and what it put on the screen. A message box also reads here
+// which system window lies below it.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // What code outside the toolkit may do with a window. Built with the tests as it stands; the suite
 // also compiles it once with each REACH_ below defined, and each of those must be refused.
+#include "platform/toolkit/ToolkitContext.h"
 #include "platform/toolkit/Window.h"
 
 namespace tilebloom::platform {
@@ -12,6 +13,8 @@ void DriveAsARunner(Window& window) {
 #elif defined(REACH_PUMP_FACE)
   PumpedWindow& pumped = window;  // the pump's face is not handed out
   pumped.OnKey(9, false);
+#elif defined(REACH_PUMP_STACK)
+  window.Toolkit().Pump().Top()->OnKey(9, false);  // nor by the pump's stack: it gives runners' faces
 #endif
 }
 
